@@ -1,0 +1,35 @@
+# Adds every immediate subfolder of DIR that has a CMakeLists.txt, in name order.
+function(plinkora_add_subdirs dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(child STREQUAL "engine" AND dir STREQUAL "src")
+      continue()
+    endif()
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}/${child} AND EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# plinkora_library(NAME SOURCES... [LIBS ...]): a static library whose headers are reached as
+# "engine/core/X.h", "level/Y.h" and so on, from src/.
+function(plinkora_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# plinkora_test(NAME SOURCES... [LIBS ...]): a GoogleTest executable registered with CTest.
+# Tests never touch a real display or sound card.
+function(plinkora_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    PLINKORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLINKORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PLINKORA_ASSETS=${PLINKORA_BUILD_ASSETS_DIR}")
+endfunction()
+include(GoogleTest OPTIONAL)
