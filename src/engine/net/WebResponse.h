@@ -1,0 +1,33 @@
+#pragma once
+// What a web request or local file read produced.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// How the body of a response is handed over.
+enum class BodyKind { Text, Bytes };
+
+struct WebResponse {
+  // True when the transfer finished and the server did not answer with an error status (>= 400).
+  bool ok = false;
+  // HTTP status code; 0 for local files and for transfers that never got an answer.
+  long status = 0;
+  // Why the request failed; empty when ok.
+  std::string error;
+  // The body, for BodyKind::Text.
+  std::string text;
+  // The body, for BodyKind::Bytes.
+  std::vector<std::uint8_t> bytes;
+};
+
+// Limits of one HTTP request.
+struct WebRequestOptions {
+  // Longest wait for the connection to be made.
+  long connectTimeoutMs = 10000;
+  // Longest time for the whole transfer.
+  long timeoutMs = 30000;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Downloads the packed level bundle into the persistent data folder as "levels.assetbundle". Nothing
+// in the game reads it back; level texts come from ResourceMgr.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/net/WebClient.h"
+
+class LoadBundle {
+ public:
+  // Address of the bundle (a deployment setting).
+  std::string BundleURL = "http://localhost:8000/levels.assetbundle";
+  // Called on the main thread when the download ended: ok, or the error text.
+  std::function<void(bool ok, const std::string& error)> onFinished;
+
+  // Starts the download when the scene object starts.
+  void Start(engine::WebClient& client);
+  // Requests BundleURL and, on success, writes it with CreateModelFile; a failed request logs
+  // "WWW download had an error:" + the request's error and writes nothing.
+  void DownloadAndCache(engine::WebClient& client);
+
+  // Writes the first length bytes (at most the bytes given) to path + "//" + name, replacing any file
+  // through a temporary file; false when it cannot be written.
+  static bool CreateModelFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes,
+                              std::size_t length);
+};

@@ -1,0 +1,6 @@
+#include "level/QApp.h"
+
+QApp& QApp::Instance() {
+  static QApp instance;
+  return instance;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The level model as one JSON object, for the level tools.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "level/BallCreatorLevelReader.h"
+#include "level/LevelLoadResult.h"
+
+// The file's name, the load outcome and the whole model (the board builder's fields from reader).
+nlohmann::ordered_json LevelModelJson(const std::string& file, const LevelLoadResult& result,
+                                      const BallCreatorLevelReader& reader);
