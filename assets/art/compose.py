@@ -7,6 +7,9 @@ Run from anywhere: python3 assets/art/compose.py  (rewrites the .svg files next 
 """
 import math
 import os
+import sys
+
+sys.dont_write_bytecode = True
 
 ROOT = os.path.dirname(os.path.abspath(__file__))
 

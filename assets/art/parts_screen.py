@@ -101,6 +101,139 @@ def sky(w=1080, h=1920, top=SKY_TOP, bottom=SKY_BOTTOM, extra=""):
     return svg(w, h, f'<rect width="{w}" height="{h}" fill="url(#sky)"/>{dots}{clouds}{extra}', defs)
 
 
+# ---------------------------------------------------------------- aim dots (36x36), slots
+def pointer(kind):
+    if kind in COLOURS:
+        base, light, dark = COLOURS[kind]
+        defs = radial("p", light, base, dark)
+        shape = SYMBOL[kind](INK, 0.95, 50, 50).replace('fill="#fff" fill-opacity="0.95"', 'fill="url(#p)"')
+        shape = shape.replace(f'stroke="{INK}" stroke-width="3"', f'stroke="{INK}" stroke-width="7"')
+        shape = shape.replace('fill="#fff" stroke', 'fill="url(#p)" stroke')
+        return svg(36, 36, f'<circle cx="50" cy="50" r="30" fill="{base}" stroke="{INK}" stroke-width="6"/>'
+                   f'<circle cx="50" cy="50" r="30" fill="url(#p)"/>'
+                   f'<g transform="translate(50 50) scale(0.62) translate(-50 -52)">{SYMBOL[kind]("#fff", 1.0)}</g>'
+                   f'<circle cx="50" cy="50" r="30" fill="none" stroke="{INK}" stroke-width="6"/>'
+                   f'<circle cx="40" cy="38" r="6" fill="#fff" opacity="0.7"/>', defs, "0 0 100 100")
+    inner = {
+        "default": ("#ffffff", "#ffffff", "#c9c2dc", ""),
+        "line": ("#d9fbff", "#35c9e0", "#13788f",
+                 f'<path d="M30 50 L70 50 M30 50 L40 42 M30 50 L40 58 M70 50 L60 42 M70 50 L60 58" stroke="#fff" '
+                 f'stroke-width="7" stroke-linecap="round" fill="none"/>'),
+        "bomb": ("#8a7aa8", "#3a3150", "#15101f",
+                 f'<circle cx="66" cy="32" r="9" fill="{GOLD}" stroke="#fff" stroke-width="3"/>'),
+        "up": ("#ffe9c7", "#ff8a2a", "#c4460a",
+               f'<path d="M50 28 L68 52 L56 52 L56 70 L44 70 L44 52 L32 52Z" fill="#fff"/>'),
+        "color": ("#ffffff", "#ffffff", "#ffffff", ""),
+    }[kind]
+    light, base, dark, mark = inner
+    defs = radial("p", light, base, dark)
+    fill = "url(#p)"
+    rainbow = ""
+    if kind == "color":
+        for i, c in enumerate(ORDER):
+            a0, a1 = math.radians(i * 72 - 90), math.radians((i + 1) * 72 - 90)
+            rainbow += (f'<path d="M50 50 L{50 + 30 * math.cos(a0):.1f} {50 + 30 * math.sin(a0):.1f} A30 30 0 0 1 '
+                        f'{50 + 30 * math.cos(a1):.1f} {50 + 30 * math.sin(a1):.1f}Z" fill="{COLOURS[c][0]}"/>')
+    return svg(36, 36, f'<circle cx="50" cy="50" r="30" fill="{fill}"/>{rainbow}{mark}'
+               f'<circle cx="50" cy="50" r="30" fill="none" stroke="{INK}" stroke-width="6"/>'
+               f'<circle cx="40" cy="38" r="6" fill="#fff" opacity="0.7"/>', defs, "0 0 100 100")
+
+
+def pointer_glow():
+    defs = ('<radialGradient id="pg"><stop offset="0" stop-color="#fffbd0"/><stop offset="0.5" stop-color="#fff3a0" '
+            'stop-opacity="0.7"/><stop offset="1" stop-color="#ffd02e" stop-opacity="0"/></radialGradient>')
+    return svg(64, 64, '<circle cx="32" cy="32" r="32" fill="url(#pg)"/>', defs)
+
+
+def slot_ring():
+    defs = linear("sr", "#ffffff", LILAC)
+    return svg(130, 130, f'<circle cx="65" cy="65" r="58" fill="url(#sr)" stroke="{INK}" stroke-width="5"/>'
+               f'<circle cx="65" cy="65" r="46" fill="{LILAC_DARK}" opacity="0.35" stroke="{INK}" stroke-width="3"/>'
+               f'<path d="M22 50 A46 46 0 0 1 50 20" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round"/>', defs)
+
+
+def slot_cover():
+    defs = linear("wd", WOOD_LIGHT, WOOD_DARK)
+    planks = "".join(f'<path d="M14 {y} L116 {y}" stroke="{WOOD_DARK}" stroke-width="3"/>' for y in (44, 65, 86))
+    return svg(130, 130, f'<defs><clipPath id="c"><circle cx="65" cy="65" r="56"/></clipPath></defs>'
+               f'<circle cx="65" cy="65" r="58" fill="url(#wd)" stroke="{INK}" stroke-width="5"/>'
+               f'<g clip-path="url(#c)">{planks}</g>'
+               f'<path d="M52 60 L52 50 A13 13 0 0 1 78 50 L78 60" fill="none" stroke="{INK}" stroke-width="9" stroke-linecap="round"/>'
+               f'<path d="M52 60 L52 50 A13 13 0 0 1 78 50 L78 60" fill="none" stroke="{STEEL_LIGHT}" stroke-width="4" stroke-linecap="round"/>'
+               f'<rect x="44" y="58" width="42" height="32" rx="7" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
+               f'<circle cx="65" cy="71" r="4.5" fill="{INK}"/><rect x="63" y="72" width="4" height="10" rx="2" fill="{INK}"/>', defs)
+
+
+def swap_marker():
+    arrow = (f'<path d="M22 44 A30 30 0 0 1 74 30" fill="none" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>'
+             f'<path d="M22 44 A30 30 0 0 1 74 30" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/>'
+             f'<path d="M84 18 L80 46 L60 30Z" fill="#fff" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+    return svg(100, 100, arrow + f'<g transform="rotate(180 50 50)">{arrow}</g>')
+
+
+# ---------------------------------------------------------------- HUD
+def hud_round(size=240, ring=CANDY, ring_dark=CANDY_DARK):
+    c = size / 2
+    defs = linear("hr", CANDY_LIGHT if ring == CANDY else "#d8f3ff", ring_dark)
+    return svg(size, size, f'<circle cx="{c}" cy="{c}" r="{c - 6}" fill="url(#hr)" stroke="{INK}" stroke-width="7"/>'
+               f'<circle cx="{c}" cy="{c}" r="{c - 30}" fill="{CREAM}" stroke="{INK}" stroke-width="5"/>'
+               f'<path d="M{c * 0.42:.0f} {c * 0.6:.0f} A{c * 0.7:.0f} {c * 0.7:.0f} 0 0 1 {c * 0.9:.0f} {c * 0.26:.0f}" fill="none" '
+               f'stroke="#fff" stroke-width="9" stroke-linecap="round" opacity="0.7"/>', defs)
+
+
+def hud_bar(w, h, fill, edge, light):
+    defs = linear("hb", light, fill)
+    r = h / 2
+    return svg(w, h, f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{r - 3}" fill="url(#hb)" stroke="{edge}" stroke-width="5"/>'
+               f'<rect x="{r}" y="{h * 0.2:.0f}" width="{w - 2 * r}" height="{h * 0.22:.0f}" rx="{h * 0.11:.0f}" fill="#fff" opacity="0.5"/>', defs)
+
+
+def score_frame(w=640, h=72):
+    return svg(w, h, f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="{h / 2 - 4}" fill="#6a4f8a" stroke="{INK}" stroke-width="7"/>'
+               f'<rect x="14" y="{h * 0.56:.0f}" width="{w - 28}" height="{h * 0.16:.0f}" rx="{h * 0.08:.0f}" fill="#000" opacity="0.2"/>')
+
+
+def top_bar():
+    defs = linear("tb", "#ffffff", "#ffd6ea")
+    return svg(1080, 240, f'<path d="M0 0 L1080 0 L1080 190 Q1080 226 1040 226 L40 226 Q0 226 0 190Z" fill="url(#tb)" stroke="{INK}" stroke-width="7"/>'
+               f'<path d="M40 200 L1040 200" stroke="{CANDY}" stroke-width="8" stroke-linecap="round" stroke-dasharray="2 26"/>', defs)
+
+
+def target_icon(kind):
+    if kind == "Top":
+        defs = radial("ts", "#fffde6", GOLD, GOLD_DARK)
+        art = (f'<polygon points="{star_points(55, 58, 46, 20)}" fill="url(#ts)" stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'
+               f'<circle cx="45" cy="60" r="3.5" fill="{INK}"/><circle cx="65" cy="60" r="3.5" fill="{INK}"/>'
+               f'<path d="M49 70 Q55 75 61 70" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round"/>')
+    elif kind == "Cherry":
+        defs = CHERRY_DEFS
+        art = cherry_monster(55, 62, 0.75)
+    elif kind == "Animal":
+        defs = ""
+        art = panda_head(55, 62, 1.55, "open", "smile")
+    elif kind == "Food":
+        defs = BAMBOO_DEFS
+        art = bamboo(55, 58, 1.45, -25)
+    else:
+        defs = WOLF_DEFS
+        art = wolf_head(55, 64, 0.92)
+    return svg(110, 110, art, defs)
+
+
+# ---------------------------------------------------------------- banners (900x300)
+def banner(text=None, top=CANDY_LIGHT, bottom=CANDY, dark=CANDY_DARK, size=92):
+    defs = linear("bn", top, bottom) + linear("bt", "#ffffff", "#fff1a8")
+    body = (f'<path d="M30 110 L120 90 L120 250 L30 270 L70 190Z" fill="{dark}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>'
+            f'<path d="M870 110 L780 90 L780 250 L870 270 L830 190Z" fill="{dark}" stroke="{INK}" stroke-width="7" stroke-linejoin="round"/>'
+            f'<path d="M100 60 Q450 10 800 60 L800 220 Q450 170 100 220Z" fill="url(#bn)" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>'
+            f'<path d="M140 80 Q450 38 760 80" fill="none" stroke="#fff" stroke-width="10" stroke-linecap="round" opacity="0.6"/>')
+    for x, y in ((150, 40), (760, 36), (450, 262)):
+        body += f'<polygon points="{star_points(x, y, 22, 9)}" fill="{GOLD}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+    if text:
+        body += title(450, 170, text, size, "url(#bt)", INK, 16)
+    return svg(900, 300, body, defs)
+
+
 def make():
     # launcher: rest, aiming, and four fire frames for each picture
     save("launcher", "launcher_outer_normal", launcher_outer())
@@ -118,3 +251,27 @@ def make():
     save("ui", "star", star_icon())
     save("ui", "star_off", star_icon(fill_on=False))
     save("board", "background", sky())
+    # aim dots and slots
+    for k in ORDER + ["default", "line", "color", "bomb", "up"]:
+        save("launcher/pointer", f"pointer_{k}", pointer(k))
+    save("launcher/pointer", "pointer_glow", pointer_glow())
+    save("launcher", "slot_ring", slot_ring())
+    save("launcher", "slot_cover", slot_cover())
+    save("launcher", "swap_marker", swap_marker())
+    # HUD
+    save("hud", "hud_moves_panel", hud_round())
+    save("hud", "hud_target_panel", hud_round(200, "#7fc8ff", "#2f7fd6"))
+    save("hud", "hud_top_bar", top_bar())
+    save("hud", "hud_score_frame", score_frame())
+    save("hud", "hud_score_fill", hud_bar(620, 52, "#ff5fa2", "#c2347a", "#ffd0e3"))
+    save("hud", "hud_star_mark", star_icon(64))
+    save("hud", "hud_star_mark_off", star_icon(64, False))
+    save("hud", "hud_level_badge", button(260, 96, "#fff3b0", GOLD, GOLD_DARK))
+    save("hud", "hud_number_panel", panel(200, 120, CREAM, "#ffd6ea"))
+    for t in ("Top", "Cherry", "Animal", "Food", "Boss"):
+        save("hud/target", f"target_{t}", target_icon(t))
+    # banners
+    save("banners", "banner_TenMovesLeft", banner("10 Moves Left!", "#fff3b0", "#ffb02e", GOLD_DARK, 76))
+    save("banners", "banner_OutOfMoves", banner("Out of Moves!", "#d8d0ff", "#8a6ae0", "#5a3aaa", 80))
+    save("banners", "banner_YouWin", banner("You Win!", CANDY_LIGHT, CANDY, CANDY_DARK, 104))
+    save("banners", "banner_ribbon", banner())
