@@ -1,9 +1,13 @@
-# Adds every immediate subfolder of DIR that has a CMakeLists.txt, in name order.
+# Adds every immediate subfolder of DIR that has a CMakeLists.txt, in name order; folders named in
+# PLINKORA_SKIP_DIRS (e.g. "src/engine/physics;tests/unit/physics") are left out of a build.
 function(plinkora_add_subdirs dir)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_SOURCE_DIR}/${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)
     if(child STREQUAL "engine" AND dir STREQUAL "src")
+      continue()
+    endif()
+    if("${dir}/${child}" IN_LIST PLINKORA_SKIP_DIRS)
       continue()
     endif()
     if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir}/${child} AND EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)

@@ -1,0 +1,91 @@
+#pragma once
+// Behaviours: the game's scripts. Each is a component with lifecycle hooks called by the frame loop.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Contact.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override = default;
+  bool isBehaviour() const override { return true; }
+
+  // The behaviour's own switch; a disabled behaviour gets no frame hooks.
+  bool enabled() const { return enabled_; }
+  // Turns the behaviour on or off, calling onEnable/onDisable when its object is active.
+  void setEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  // True once start() has run.
+  bool started() const { return started_; }
+
+  // ---- hooks, in the order the engine calls them
+  // Once, when the object first becomes active (right after scene load or addComponent).
+  virtual void awake() {}
+  // Each time the behaviour becomes enabled and active.
+  virtual void onEnable() {}
+  // Once, before the behaviour's first update.
+  virtual void start() {}
+  // After each fixed physics step.
+  virtual void fixedUpdate() {}
+  // Every frame.
+  virtual void update() {}
+  // Every frame, after tweens.
+  virtual void lateUpdate() {}
+  // Each time the behaviour stops being enabled and active.
+  virtual void onDisable() {}
+  // Once, when the behaviour or its object is removed.
+  virtual void onDestroy() {}
+  // When the application is paused (true) or resumed (false).
+  virtual void onApplicationPause(bool /*paused*/) {}
+  // Physics contacts, delivered after the physics step.
+  virtual void onCollisionEnter(const Contact&) {}
+  virtual void onCollisionStay(const Contact&) {}
+  virtual void onCollisionExit(const Contact&) {}
+  virtual void onTriggerEnter(const Contact&) {}
+  virtual void onTriggerStay(const Contact&) {}
+  virtual void onTriggerExit(const Contact&) {}
+
+  // ---- routines
+  // Starts a routine owned by this behaviour; it runs at once up to its first wait.
+  RoutineHandle startRoutine(Routine routine);
+  // Stops one routine started by this behaviour.
+  void stopRoutine(const RoutineHandle& handle);
+  // Stops every routine of this behaviour.
+  void stopAllRoutines();
+
+  // ---- messages
+  // Registers a handler that GameObject::sendMessage(name) calls.
+  void onMessage(std::string name, std::function<void()> handler) {
+    messages_.emplace_back(std::move(name), std::move(handler));
+  }
+  // Runs the handler of the given name; true when there was one.
+  bool receiveMessage(std::string_view name);
+
+  // ---- shortcuts
+  Engine& engine() const { return gameObject()->engine(); }
+
+ protected:
+  void onAttach() override;
+  void onActiveChanged(bool active) override;
+  void onDetach() override;
+
+ private:
+  friend class Engine;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+  bool destroyedCalled_ = false;
+  size_t engineIndex_ = 0;
+  std::vector<std::pair<std::string, std::function<void()>>> messages_;
+};
+
+}  // namespace engine

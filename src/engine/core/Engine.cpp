@@ -1,0 +1,344 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}  // namespace
+
+Engine::Engine()
+    : routines_(RoutineScheduler::Clock{&time_.time, &time_.unscaledTime, &time_.frameCount}), scenes_(*this) {
+  previous_ = gCurrent;
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  routines_.clear();
+  tweens_.clear();
+  for (Scene* s : scenes_.scenes())
+    while (!s->roots_.empty()) destroyImmediate(s->roots_.back().get());
+  applyDestroys();
+  systems_.clear();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+  assert(gCurrent && "no engine running");
+  return *gCurrent;
+}
+
+bool Engine::hasCurrent() { return gCurrent != nullptr; }
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> obj(new GameObject(*this, std::move(name)));
+  GameObject* raw = obj.get();
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(obj));
+    raw->updateActiveInHierarchy(parent->activeInHierarchy());
+  } else {
+    Scene* scene = scenes_.activeScene();
+    if (!scene) scene = &scenes_.persistent();
+    raw->scene_ = scene;
+    scene->roots_.push_back(std::move(obj));
+    raw->updateActiveInHierarchy(true);
+  }
+  markDirty();
+  return raw;
+}
+
+void Engine::destroy(GameObject* object, float delay) {
+  if (!object || object->destroying_) return;
+  if (delay > 0) {
+    timedDestroy_.push_back({Handle<GameObject>(object), time_.time + delay});
+    return;
+  }
+  object->destroying_ = true;
+  pendingDestroy_.push_back(Handle<GameObject>(object));
+}
+
+void Engine::destroy(Component* component) {
+  if (component) pendingComponentDestroy_.push_back(Handle<Component>(component));
+}
+
+namespace {
+GameObject* findByName(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
+  for (auto& o : list) {
+    if (!o->activeInHierarchy()) continue;
+    if (o->name() == name) return o.get();
+    if (GameObject* f = findByName(o->children(), name)) return f;
+  }
+  return nullptr;
+}
+
+void collectTag(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag,
+                std::vector<GameObject*>& out, bool firstOnly) {
+  for (auto& o : list) {
+    if (!o->activeInHierarchy()) continue;
+    if (o->compareTag(tag)) {
+      out.push_back(o.get());
+      if (firstOnly) return;
+    }
+    collectTag(o->children(), tag, out, firstOnly);
+    if (firstOnly && !out.empty()) return;
+  }
+}
+
+void walk(const std::vector<std::unique_ptr<GameObject>>& list, const std::function<void(GameObject&)>& fn) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    GameObject& o = *list[i];
+    fn(o);
+    walk(o.children(), fn);
+  }
+}
+}  // namespace
+
+GameObject* Engine::find(std::string_view nameOrPath) const {
+  auto& sm = const_cast<SceneManager&>(scenes_);
+  size_t slash = nameOrPath.find('/');
+  if (slash != std::string_view::npos) {
+    // A path starts at a root.
+    std::string_view root = nameOrPath.substr(0, slash);
+    for (Scene* s : sm.scenes())
+      for (auto& o : s->roots())
+        if (o->name() == root && o->activeInHierarchy())
+          if (GameObject* f = o->find(nameOrPath.substr(slash + 1)); f && f->activeInHierarchy()) return f;
+    return nullptr;
+  }
+  for (Scene* s : sm.scenes())
+    if (GameObject* f = findByName(s->roots(), nameOrPath)) return f;
+  return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) {
+    collectTag(s->roots(), tag, out, true);
+    if (!out.empty()) return out[0];
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) collectTag(s->roots(), tag, out, false);
+  return out;
+}
+
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
+  for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) walk(s->roots(), fn);
+}
+
+void Engine::registerBehaviour(Behaviour* b) {
+  b->engineIndex_ = behaviours_.size();
+  behaviours_.push_back(b);
+}
+
+void Engine::unregisterBehaviour(Behaviour* b) {
+  size_t i = b->engineIndex_;
+  if (i < behaviours_.size() && behaviours_[i] == b) {
+    behaviours_[i] = nullptr;
+    ++nullBehaviours_;
+  }
+}
+
+void Engine::queueAwake(Behaviour* b) {
+  if (batch_ > 0) {
+    awakeQueue_.push_back(Handle<Behaviour>(b));
+    return;
+  }
+  if (b->awoken_) return;
+  b->awoken_ = true;
+  b->awake();
+  if (b->isActiveAndEnabled() && !b->enabledCalled_) {
+    b->enabledCalled_ = true;
+    b->onEnable();
+  }
+}
+
+void Engine::endBatch() {
+  if (--batch_ > 0) return;
+  std::vector<Handle<Behaviour>> queue;
+  queue.swap(awakeQueue_);
+  for (auto& h : queue) {
+    Behaviour* b = h.get();
+    if (!b || b->awoken_ || !b->gameObject()->activeInHierarchy()) continue;
+    b->awoken_ = true;
+    b->awake();
+  }
+  for (auto& h : queue) {
+    Behaviour* b = h.get();
+    if (b && b->awoken_ && b->isActiveAndEnabled() && !b->enabledCalled_) {
+      b->enabledCalled_ = true;
+      b->onEnable();
+    }
+  }
+}
+
+void Engine::callStarts() {
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+      b->started_ = true;
+      b->start();
+    }
+  }
+}
+
+void Engine::runFrame() {
+  Engine* prev = gCurrent;
+  gCurrent = this;
+  time_.unscaledDeltaTime = time_.step;
+  time_.deltaTime = time_.step * time_.timeScale;
+  time_.unscaledTime += time_.unscaledDeltaTime;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+
+  MainThreadQueue::global().drain();
+  input_.beginFrame();
+  if (input_.hadEvents()) markDirty();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->beginFrame();
+
+  time_.fixedAccumulator += time_.deltaTime;
+  while (time_.fixedDeltaTime > 0 && time_.fixedAccumulator + 1e-6f >= time_.fixedDeltaTime) {
+    time_.fixedAccumulator -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->fixedStep(time_.fixedDeltaTime);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+    routines_.runPhysicsPhase();
+  }
+
+  callStarts();
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->update();
+  routines_.runUpdatePhase();
+  tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
+  if (tweens_.size() > 0) markDirty();
+  count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->render();
+  routines_.runEndOfFramePhase();
+
+  for (size_t i = 0; i < timedDestroy_.size();) {
+    if (!timedDestroy_[i].object) {
+      timedDestroy_.erase(timedDestroy_.begin() + static_cast<long>(i));
+    } else if (time_.time + 1e-9 >= timedDestroy_[i].at) {
+      GameObject* o = timedDestroy_[i].object.get();
+      timedDestroy_.erase(timedDestroy_.begin() + static_cast<long>(i));
+      destroy(o);
+    } else {
+      ++i;
+    }
+  }
+  applyDestroys();
+  scenes_.applyPending();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->endFrame();
+  input_.endFrame();
+  gCurrent = prev ? prev : this;
+}
+
+bool Engine::runUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    runFrame();
+  }
+  return condition();
+}
+
+void Engine::runFrames(int frames) {
+  for (int i = 0; i < frames; ++i) runFrame();
+}
+
+void Engine::setPaused(bool paused) {
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->isActiveAndEnabled()) b->onApplicationPause(paused);
+}
+
+void Engine::deliverDestroyHooks(GameObject& object) {
+  for (size_t i = 0; i < object.children_.size(); ++i) deliverDestroyHooks(*object.children_[i]);
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    if (!c->isBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(c);
+    if (b->destroyedCalled_) continue;
+    b->destroyedCalled_ = true;
+    b->stopAllRoutines();
+    if (b->enabledCalled_) {
+      b->enabledCalled_ = false;
+      b->onDisable();
+    }
+    if (b->awoken_) b->onDestroy();
+  }
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->objectDestroyed(object);
+}
+
+void Engine::destroyImmediate(GameObject* object) {
+  if (!object) return;
+  object->destroying_ = true;
+  deliverDestroyHooks(*object);
+  tweens_.kill(object);
+  auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
+  if (it != list.end()) {
+    std::unique_ptr<GameObject> dying = std::move(*it);
+    list.erase(it);
+    dying.reset();
+  }
+  markDirty();
+}
+
+void Engine::applyDestroys() {
+  // Components first (they may belong to objects that stay).
+  while (!pendingComponentDestroy_.empty()) {
+    std::vector<Handle<Component>> list;
+    list.swap(pendingComponentDestroy_);
+    for (auto& h : list) {
+      Component* c = h.get();
+      if (!c) continue;
+      GameObject* o = c->gameObject();
+      if (c->isBehaviour()) {
+        auto* b = static_cast<Behaviour*>(c);
+        b->stopAllRoutines();
+        if (b->enabledCalled_) {
+          b->enabledCalled_ = false;
+          b->onDisable();
+        }
+        if (b->awoken_ && !b->destroyedCalled_) {
+          b->destroyedCalled_ = true;
+          b->onDestroy();
+        }
+      }
+      auto& comps = o->components_;
+      auto it = std::find_if(comps.begin(), comps.end(), [&](auto& p) { return p.get() == c; });
+      if (it != comps.end()) {
+        std::unique_ptr<Component> dying = std::move(*it);
+        comps.erase(it);
+        dying->onDetach();
+      }
+    }
+  }
+  // Hooks may destroy more objects; loop until none are left.
+  while (!pendingDestroy_.empty()) {
+    std::vector<Handle<GameObject>> list;
+    list.swap(pendingDestroy_);
+    for (auto& h : list)
+      if (GameObject* o = h.get()) destroyImmediate(o);
+  }
+  if (nullBehaviours_ > 64 && nullBehaviours_ * 4 > behaviours_.size()) {
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->engineIndex_ = i;
+    nullBehaviours_ = 0;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every hook it receives into a shared log.
+struct Recorder : Behaviour {
+  Recorder(std::vector<std::string>* l, std::string t) : log(l), tag(std::move(t)) {}
+  std::vector<std::string>* log = nullptr;
+  std::string tag;
+  void add(const char* what) {
+    if (log) log->push_back(tag + ":" + what);
+  }
+  void awake() override { add("awake"); }
+  void onEnable() override { add("enable"); }
+  void start() override { add("start"); }
+  void update() override { add("update"); }
+  void lateUpdate() override { add("late"); }
+  void onDisable() override { add("disable"); }
+  void onDestroy() override { add("destroy"); }
+};
+
+struct EngineFixture : ::testing::Test {
+  std::vector<std::string> log;  // outlives the engine, whose shutdown still calls hooks
+  Engine engine;
+  void SetUp() override {
+    engine.scenes().setBuilder([](Engine&, Scene&, std::string&) { return true; });
+    ASSERT_TRUE(engine.scenes().loadNow("game", LoadMode::Single));
+  }
+  Recorder* recorder(GameObject* o, std::string tag) {
+    return o->addComponent<Recorder>(&log, std::move(tag));
+  }
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, HandleReadsNullOnlyAfterTheDeferredDestroy) {
+  GameObject* ball = engine.createObject("ball");
+  GameObject* child = engine.createObject("mark", ball);
+  Handle<GameObject> hb(ball), hc(child);
+  engine.destroy(ball);
+  EXPECT_TRUE(hb) << "removal waits for the end of the frame";
+  EXPECT_TRUE(ball->isDestroying());
+  engine.runFrame();
+  EXPECT_FALSE(hb);
+  EXPECT_FALSE(hc) << "children go with their parent";
+  // A new object may reuse the slot; the old handle must stay null.
+  GameObject* other = engine.createObject("other");
+  EXPECT_FALSE(hb);
+  EXPECT_EQ(Handle<GameObject>(other).get(), other);
+}
+
+TEST_F(EngineFixture, DelayedDestroyWaitsGameTime) {
+  GameObject* o = engine.createObject("smoke");
+  Handle<GameObject> h(o);
+  engine.destroy(o, 0.5f);
+  engine.runFrames(29);
+  EXPECT_TRUE(h);
+  engine.runFrames(2);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(EngineFixture, LifecycleOrder) {
+  GameObject* o = engine.createObject("a");
+  recorder(o, "a");
+  engine.runFrame();
+  o->setActive(false);
+  o->setActive(true);
+  engine.destroy(o);
+  engine.runFrame();
+  // An object waiting for removal gets no more frame hooks.
+  std::vector<std::string> want = {"a:awake", "a:enable", "a:start", "a:update",  "a:late",
+                                   "a:disable", "a:enable", "a:disable", "a:destroy"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(EngineFixture, BatchAwakesEverythingBeforeEnabling) {
+  engine.beginBatch();
+  GameObject* a = engine.createObject("a");
+  GameObject* b = engine.createObject("b");
+  recorder(a, "a");
+  recorder(b, "b");
+  EXPECT_TRUE(log.empty());
+  engine.endBatch();
+  std::vector<std::string> want = {"a:awake", "b:awake", "a:enable", "b:enable"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(EngineFixture, InactiveObjectsAreNotAwokenUntilShown) {
+  GameObject* dialog = engine.createObject("Dialog");
+  dialog->setActive(false);
+  recorder(dialog, "d");
+  engine.runFrame();
+  EXPECT_TRUE(log.empty());
+  dialog->setActive(true);
+  engine.runFrame();
+  std::vector<std::string> want = {"d:awake", "d:enable", "d:start", "d:update", "d:late"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(EngineFixture, FindByNamePathAndTag) {
+  GameObject* canvas = engine.createObject("Canvas");
+  GameObject* bar = engine.createObject("BottomBar", canvas);
+  GameObject* add = engine.createObject("AddTenBall", bar);
+  add->setTag("boost");
+  EXPECT_EQ(engine.find("AddTenBall"), add);
+  EXPECT_EQ(engine.find("Canvas/BottomBar/AddTenBall"), add);
+  EXPECT_EQ(canvas->find("BottomBar/AddTenBall"), add);
+  EXPECT_EQ(engine.findWithTag("boost"), add);
+  EXPECT_EQ(add->path(), "Canvas/BottomBar/AddTenBall");
+  bar->setActive(false);
+  EXPECT_EQ(engine.find("AddTenBall"), nullptr) << "global find sees active objects only";
+  EXPECT_EQ(canvas->find("BottomBar/AddTenBall"), add) << "child lookup includes inactive ones";
+}
+
+TEST_F(EngineFixture, WorldTransformThroughParents) {
+  GameObject* parent = engine.createObject("p");
+  parent->setLocalPosition({10, 0});
+  parent->setLocalRotation(90);
+  parent->setLocalScale({2, 2, 1});
+  GameObject* child = engine.createObject("c", parent);
+  child->setLocalPosition({1, 0});
+  Vec3 p = child->position();
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  child->setPosition({0, 0});
+  EXPECT_NEAR(child->position().x, 0, 1e-5);
+  EXPECT_NEAR(child->position().y, 0, 1e-5);
+  child->setParent(nullptr);
+  EXPECT_NEAR(child->position().x, 0, 1e-5);
+  EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST_F(EngineFixture, MessagesReachRegisteredHandlers) {
+  GameObject* o = engine.createObject("Creator");
+  auto* r = recorder(o, "c");
+  int calls = 0;
+  r->onMessage("OnFinish", [&] { ++calls; });
+  EXPECT_TRUE(o->sendMessage("OnFinish"));
+  EXPECT_FALSE(o->sendMessage("Missing"));
+  EXPECT_EQ(calls, 1);
+}
