@@ -274,8 +274,9 @@ def mama_panda(frame_kind="rest", i=0):
         f'<ellipse cx="72" cy="{196 + bounce}" rx="20" ry="36" transform="rotate({28 if frame_kind != "laugh" else 60} 72 {196 + bounce})" fill="{INK}"/>'
         f'<ellipse cx="228" cy="{196 + bounce}" rx="20" ry="36" transform="rotate({-28 if frame_kind != "laugh" else -60} 228 {196 + bounce})" fill="{INK}"/>'
         f'{bamboo(246, 190, 1.1, 25) if frame_kind != "laugh" else ""}{head}'
-        f'<path d="M112 {36 + bounce} Q150 {22 + bounce} 188 {36 + bounce}" fill="none" stroke="{PINK}" stroke-width="7" stroke-linecap="round"/>'
-        f'<circle cx="150" cy="{30 + bounce}" r="9" fill="{PINK}" stroke="{INK}" stroke-width="3"/>'), BAMBOO_DEFS)
+        f'<g transform="translate(196 {58 + bounce}) rotate(20)">'
+        f'<path d="M0 0 L-22 -14 L-22 14Z M0 0 L22 -14 L22 14Z" fill="{PINK}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<circle cx="0" cy="0" r="7" fill="{PINK}" stroke="{INK}" stroke-width="4"/></g>'), BAMBOO_DEFS)
 
 
 # ---------------------------------------------------------------- text helper (titles drawn into pictures)

@@ -234,6 +234,163 @@ def banner(text=None, top=CANDY_LIGHT, bottom=CANDY, dark=CANDY_DARK, size=92):
     return svg(900, 300, body, defs)
 
 
+# ---------------------------------------------------------------- board and backgrounds
+def hills(y, colour, amp=60, n=4, w=1080, h=1920):
+    d = f"M0 {h} L0 {y}"
+    step = w / n
+    for i in range(n):
+        x0 = i * step
+        d += f" Q{x0 + step / 2:.0f} {y - amp if i % 2 == 0 else y + amp / 3:.0f} {x0 + step:.0f} {y}"
+    return f'<path d="{d} L{w} {h}Z" fill="{colour}" stroke="{INK}" stroke-width="6" stroke-opacity="0.25"/>'
+
+
+def bamboo_grove(x0, y0, count, h=600, col=BAMBOO, op=0.8):
+    out = ""
+    for i in range(count):
+        x = x0 + i * 70 + (i * 37) % 30
+        top = y0 - h + (i * 53) % 160
+        out += f'<g opacity="{op}"><rect x="{x}" y="{top}" width="26" height="{y0 - top}" rx="8" fill="{col}" stroke="{BAMBOO_DARK}" stroke-width="4"/>'
+        for yy in range(int(top) + 90, y0, 110):
+            out += f'<path d="M{x} {yy} L{x + 26} {yy}" stroke="{BAMBOO_DARK}" stroke-width="5"/>'
+        out += (f'<path d="M{x + 24} {top + 60} C{x + 60} {top + 30} {x + 90} {top + 40} {x + 100} {top + 50} '
+                f'C{x + 70} {top + 66} {x + 50} {top + 66} {x + 24} {top + 60}Z" fill="{col}" stroke="{BAMBOO_DARK}" stroke-width="3"/></g>')
+    return out
+
+
+def mode_background(mode):
+    if mode == "Vertical":
+        extra = (hills(1560, "#b7ecb0") + hills(1680, "#8fdc95", 80, 3) +
+                 "".join(f'<polygon points="{star_points(x, y, 16, 6)}" fill="#fff6a8" opacity="0.8"/>'
+                         for x, y in ((120, 160), (940, 120), (560, 90), (300, 420), (780, 560))))
+        return sky(extra=extra)
+    if mode == "Rounded":
+        rings = "".join(f'<circle cx="540" cy="760" r="{r}" fill="none" stroke="#fff" stroke-width="14" opacity="0.25"/>'
+                        for r in (260, 380, 500))
+        return sky(top="#ffd6ea", bottom="#fff3c9", extra=rings + hills(1600, "#ffc2d6") + hills(1720, "#ff9fc4", 70, 3))
+    if mode == "Animals":
+        return sky(top="#c9f1ff", bottom="#e6ffe0", extra=bamboo_grove(-20, 1700, 4, 900, "#a8e68a", 0.5) +
+                   bamboo_grove(820, 1700, 4, 1000, "#a8e68a", 0.5) + hills(1620, "#9fe09a") + hills(1740, "#6fcf7a", 70, 3))
+    if mode == "Food":
+        return sky(top="#e6ffd0", bottom="#fff8d6", extra=bamboo_grove(-30, 1800, 16, 1300, BAMBOO, 0.45) +
+                   hills(1680, "#8fdc6a") + hills(1780, "#5fbf4a", 60, 3))
+    # Boss: a dusky purple evening with a big moon.
+    return sky(top="#5a4a9a", bottom="#f0b8d8", extra=(
+        f'<circle cx="820" cy="300" r="130" fill="#fff6d0" stroke="{INK}" stroke-width="6" stroke-opacity="0.3"/>'
+        f'<circle cx="780" cy="270" r="22" fill="#f0e2a8"/><circle cx="860" cy="340" r="14" fill="#f0e2a8"/>'
+        + "".join(f'<polygon points="{star_points(x, y, 10, 4)}" fill="#fff" opacity="0.9"/>'
+                  for x, y in ((100, 120), (300, 260), (520, 140), (200, 520), (640, 460), (980, 600)))
+        + hills(1580, "#8a78c8") + hills(1700, "#6a5aa8", 90, 3)))
+
+
+def top_border():
+    defs = linear("tbd", WOOD_LIGHT, WOOD_DARK)
+    knots = "".join(f'<circle cx="{x}" cy="30" r="7" fill="{GOLD_LIGHT}" stroke="{INK}" stroke-width="3"/>' for x in range(60, 1080, 160))
+    return svg(1080, 64, f'<rect x="-10" y="4" width="1100" height="52" rx="20" fill="url(#tbd)" stroke="{INK}" stroke-width="6"/>'
+               f'<path d="M20 18 L1060 18" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity="0.45"/>{knots}', defs)
+
+
+def side_rail():
+    defs = linear("sd", WOOD_LIGHT, WOOD_DARK, x2="1", y2="0")
+    return svg(32, 256, f'<rect x="3" y="-10" width="26" height="276" rx="10" fill="url(#sd)" stroke="{INK}" stroke-width="5"/>'
+               f'<circle cx="16" cy="128" r="5" fill="{GOLD_LIGHT}" stroke="{INK}" stroke-width="2.5"/>', defs)
+
+
+def board_frame():
+    """Soft frosted window behind the ball grid; 9-slice friendly (corners inside 64 px)."""
+    return svg(400, 400, f'<rect x="6" y="6" width="388" height="388" rx="56" fill="#ffffff" fill-opacity="0.35" '
+               f'stroke="#ffffff" stroke-width="10" stroke-opacity="0.8"/>'
+               f'<rect x="12" y="12" width="376" height="376" rx="50" fill="none" stroke="{INK}" stroke-width="4" stroke-opacity="0.35"/>')
+
+
+# ---------------------------------------------------------------- intro goal pictures (640x360)
+def goal_card(mode):
+    defs = linear("gc", "#ffffff", "#ffe9f3") + BAMBOO_DEFS + WOLF_DEFS + CHERRY_DEFS
+    card = (f'<rect x="8" y="8" width="624" height="344" rx="48" fill="url(#gc)" stroke="{INK}" stroke-width="8"/>'
+            f'<rect x="30" y="30" width="580" height="300" rx="34" fill="#bfe6ff" opacity="0.45"/>')
+    from compose import plain_ball  # noqa: F401  (balls drawn inline below)
+    def mini_ball(x, y, c, r=34):
+        base, light, dark = COLOURS[c]
+        return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="{base}" stroke="{INK}" stroke-width="5"/>'
+                f'<g transform="translate({x} {y}) scale({r / 46:.3f}) translate(-50 -50)">{SYMBOL[c](dark)}</g>'
+                f'<ellipse cx="{x - r * 0.35:.0f}" cy="{y - r * 0.45:.0f}" rx="{r * 0.3:.0f}" ry="{r * 0.16:.0f}" fill="#fff" opacity="0.7"/>')
+    art = ""
+    if mode == "Vertical":
+        for i in range(6):
+            x = 90 + i * 92
+            art += f'<polygon points="{star_points(x, 90, 34, 15)}" fill="{GOLD}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
+        for i, c in enumerate(["blue", "red", "green", "yellow", "violet", "blue", "green"]):
+            art += mini_ball(60 + i * 86, 190, c)
+        for i, c in enumerate(["red", "yellow", "violet", "green", "blue", "red"]):
+            art += mini_ball(103 + i * 86, 262, c)
+    elif mode == "Rounded":
+        for i in range(10):
+            a = math.radians(i * 36)
+            art += mini_ball(320 + 125 * math.cos(a), 180 + 125 * math.sin(a) * 0.95, ORDER[i % 5], 30)
+        art += cherry_monster(320, 190, 0.9)
+    elif mode == "Animals":
+        for i, c in enumerate(["blue", "green", "red", "violet", "yellow"]):
+            x = 100 + i * 110
+            y = 180 + (30 if i % 2 else -20)
+            base = COLOURS[c][0]
+            art += (f'<circle cx="{x}" cy="{y}" r="50" fill="{base}" fill-opacity="0.55" stroke="{INK}" stroke-width="5"/>'
+                    f'{baby_panda(x, y, 0.95)}<ellipse cx="{x - 18}" cy="{y - 26}" rx="14" ry="7" fill="#fff" opacity="0.7"/>')
+    elif mode == "Food":
+        for i in range(5):
+            art += bamboo(110 + i * 105, 180 + (25 if i % 2 else -15), 1.7, -25 + i * 12)
+    else:
+        art += wolf_head(320, 190, 2.2)
+        art += baby_panda(90, 250, 1.0) + baby_panda(550, 250, 1.0, "closed", "o")
+    return svg(640, 360, card + art, defs)
+
+
+# ---------------------------------------------------------------- pots at the bottom (180x150)
+def pot(style):
+    top, mid, dark = {0: (WOOD_LIGHT, WOOD, WOOD_DARK), 1: ("#ffd0c2", "#e87a5a", "#a8442a"),
+                      2: (GOLD_LIGHT, GOLD, GOLD_DARK)}[style]
+    defs = linear("pt", top, dark, x2="1", y2="0")
+    deco = ""
+    if style == 2:
+        deco = f'<polygon points="{star_points(90, 92, 20, 8)}" fill="#fff" stroke="{INK}" stroke-width="3" stroke-linejoin="round"/>'
+    elif style == 1:
+        deco = f'<path d="M36 90 Q63 76 90 90 Q117 104 144 90" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity="0.8"/>'
+    else:
+        deco = "".join(f'<path d="M{x} 56 L{x} 136" stroke="{dark}" stroke-width="4"/>' for x in (54, 90, 126))
+    return svg(180, 150, f'<path d="M22 40 L158 40 L142 140 Q140 146 132 146 L48 146 Q40 146 38 140Z" fill="url(#pt)" '
+               f'stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>{deco}'
+               f'<rect x="8" y="22" width="164" height="30" rx="15" fill="{mid}" stroke="{INK}" stroke-width="6"/>'
+               f'<rect x="24" y="28" width="70" height="8" rx="4" fill="#fff" opacity="0.55"/>', defs)
+
+
+def pot_label():
+    return svg(140, 64, f'<rect x="4" y="4" width="132" height="56" rx="28" fill="{CREAM}" stroke="{INK}" stroke-width="6"/>'
+               f'<rect x="22" y="12" width="60" height="8" rx="4" fill="#fff"/>')
+
+
+# ---------------------------------------------------------------- babies, leaves
+def baby_frame(i):
+    dy = (0, -10, -24, -30, -20, -6)[i]
+    squash = (0.88, 1.0, 1.05, 1.0, 1.0, 0.94)[i]
+    up = i in (2, 3, 4)
+    shadow = 30 - abs(dy) * 0.5
+    return svg(120, 140, f'<ellipse cx="60" cy="130" rx="{shadow:.0f}" ry="6" fill="{INK}" opacity="0.2"/>'
+               f'{baby_panda(60, 88 + dy + (1 - squash) * 40, 1.3, "happy" if up else "open", "open" if up else "smile", up, squash)}')
+
+
+def baby_glow():
+    defs = ('<radialGradient id="bg"><stop offset="0" stop-color="#ffffff"/><stop offset="0.45" stop-color="#fff3a0" '
+            'stop-opacity="0.8"/><stop offset="1" stop-color="#ffd02e" stop-opacity="0"/></radialGradient>')
+    return svg(180, 180, '<circle cx="90" cy="90" r="90" fill="url(#bg)"/>' +
+               "".join(f'<polygon points="{star_points(90 + 66 * math.cos(math.radians(a)), 90 + 66 * math.sin(math.radians(a)), 10, 4, 4)}" '
+                       f'fill="#fff"/>' for a in range(0, 360, 60)), defs)
+
+
+def leaf(i):
+    col, dark = [(BAMBOO, BAMBOO_DARK), ("#a8e68a", "#4f9f3a"), ("#ffd02e", "#c98a00"), ("#ff9fc4", "#c2347a")][i]
+    return svg(90, 44, f'<path d="M6 22 C22 2 62 2 86 22 C62 42 22 42 6 22Z" fill="{col}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+               f'<path d="M10 22 L80 22" stroke="{dark}" stroke-width="3" stroke-linecap="round"/>'
+               f'<path d="M24 14 Q40 8 56 12" fill="none" stroke="#fff" stroke-width="3" stroke-linecap="round" opacity="0.6"/>')
+
+
 def make():
     # launcher: rest, aiming, and four fire frames for each picture
     save("launcher", "launcher_outer_normal", launcher_outer())
@@ -275,3 +432,27 @@ def make():
     save("banners", "banner_OutOfMoves", banner("Out of Moves!", "#d8d0ff", "#8a6ae0", "#5a3aaa", 80))
     save("banners", "banner_YouWin", banner("You Win!", CANDY_LIGHT, CANDY, CANDY_DARK, 104))
     save("banners", "banner_ribbon", banner())
+    # board, backgrounds per level mode, intro goal pictures
+    for m in ("Vertical", "Rounded", "Animals", "Food", "Boss"):
+        save("board", f"bg_{m}", mode_background(m))
+        save("banners/goal", f"goal_{m}", goal_card(m))
+    save("board", "board_top_border", top_border())
+    save("board", "board_side_rail", side_rail())
+    save("board", "board_frame", board_frame())
+    for i in range(3):
+        save("board/pots", f"pot_{i}", pot(i))
+    save("board/pots", "pot_label", pot_label())
+    # the panda family and leaves
+    save("creatures", "cherry_monster", svg(196, 196, cherry_monster(98, 110, 1.45), CHERRY_DEFS))
+    save("creatures", "cherry_monster_happy", svg(196, 196, cherry_monster(98, 110, 1.45, "happy"), CHERRY_DEFS))
+    save("creatures/mama", "mama", mama_panda())
+    for i in range(4):
+        save("creatures/mama", f"mama_laugh_{i}", mama_panda("laugh", i))
+        save("creatures/mama", f"mama_tail_{i}", mama_panda("tail", i))
+        save("board/leaves", f"leaf_{i}", leaf(i))
+    for i in range(3):
+        save("creatures/mama", f"mama_blink_{i}", mama_panda("blink", i))
+    for i in range(6):
+        save("creatures/baby", f"baby_jump_{i}", baby_frame(i))
+    save("creatures/baby", "baby_down", baby_frame(0).replace("0.88", "1.0"))
+    save("creatures/baby", "baby_glow", baby_glow())
