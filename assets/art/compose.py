@@ -64,7 +64,13 @@ def svg(w, h, body, defs="", view=None):
 def save(folder, name, text):
     d = os.path.join(ROOT, folder)
     os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, name + ".svg"), "w") as f:
+    path = os.path.join(d, name + ".svg")
+    if os.path.exists(path):
+        with open(path) as f:
+            if f.read() == text:
+                written.append(name)
+                return
+    with open(path, "w") as f:
         f.write(text)
     written.append(name)
 

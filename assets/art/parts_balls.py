@@ -189,11 +189,11 @@ def change_ball():
 
 # ---------------------------------------------------------------- marks (overlays, 98x98)
 def badge(sign, fill):
-    bar = '<rect x="67" y="74" width="24" height="8" rx="4" fill="#fff"/>'
+    bar = '<rect x="65" y="72" width="22" height="8" rx="4" fill="#fff"/>'
     if sign == "+":
-        bar += '<rect x="75" y="66" width="8" height="24" rx="4" fill="#fff"/>'
-    return svg(98, 98, f'<circle cx="79" cy="78" r="18" fill="{fill}" stroke="#fff" stroke-width="3"/>'
-               f'<circle cx="79" cy="78" r="20.5" fill="none" stroke="{INK}" stroke-width="3"/>{bar}', "", V)
+        bar += '<rect x="72" y="65" width="8" height="22" rx="4" fill="#fff"/>'
+    return svg(98, 98, f'<circle cx="76" cy="76" r="17" fill="{fill}" stroke="#fff" stroke-width="3"/>'
+               f'<circle cx="76" cy="76" r="19.5" fill="none" stroke="{INK}" stroke-width="3"/>{bar}', "", V)
 
 
 def close_mark(frame, frames=5):
@@ -205,8 +205,7 @@ def close_mark(frame, frames=5):
     top = 50 - gap
     bottom = 50 + gap
     lids = (f'<g clip-path="url(#ball)">'
-            f'<rect x="0" y="-2" width="100" height="{top + 2:.1f}" fill="url(#lid)"/>'
-            f'<rect x="0" y="{bottom:.1f}" width="100" height="{102 - bottom:.1f}" fill="url(#lid)"/>'
+            
             f'<path d="M0 {top:.1f} L100 {top:.1f}" stroke="{INK}" stroke-width="4"/>'
             f'<path d="M0 {bottom:.1f} L100 {bottom:.1f}" stroke="{INK}" stroke-width="4"/>'
             f'<path d="M14 {top - 8:.1f} Q30 {top - 14:.1f} 46 {top - 8:.1f}" stroke="#fff" stroke-width="3" fill="none" '
@@ -219,9 +218,9 @@ def close_mark(frame, frames=5):
 
 def chain_mark():
     links = ""
-    for i in range(6):
-        x = 8 + i * 16.5
-        y = 86 - i * 14.5
+    for i in range(5):
+        x = 20 + i * 15
+        y = 80 - i * 15
         rot = -41
         w, h = (22, 12) if i % 2 == 0 else (22, 6)
         links += (f'<rect x="{x - w / 2:.1f}" y="{y - h / 2:.1f}" width="{w}" height="{h}" rx="{h / 2}" '
@@ -238,8 +237,8 @@ def lock_mark(frame, frames=5):
     op = (1, 1, 1, 0.6, 0.25)[frame]
     sc = (1, 1, 1.05, 1.15, 1.3)[frame]
     shackle_rot = 0 if frame < 2 else -35
-    sc *= 1.25
-    body = (f'<g opacity="{op}" transform="translate(50 54) rotate({tilt}) scale({sc}) translate(-50 -58)">'
+    sc *= 0.8
+    body = (f'<g opacity="{op}" transform="translate(72 70) rotate({tilt}) scale({sc}) translate(-50 -58)">'
             f'<g transform="rotate({shackle_rot} 64 {46 - lift})"><path d="M38 {50 - lift} L38 {38 - lift} A12 12 0 0 1 62 {38 - lift} L62 {50 - lift}" '
             f'fill="none" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>'
             f'<path d="M38 {50 - lift} L38 {38 - lift} A12 12 0 0 1 62 {38 - lift} L62 {50 - lift}" fill="none" '
