@@ -205,7 +205,8 @@ def close_mark(frame, frames=5):
     top = 50 - gap
     bottom = 50 + gap
     lids = (f'<g clip-path="url(#ball)">'
-            
+            f'<rect x="0" y="-2" width="100" height="{top + 2:.1f}" fill="url(#lid)" fill-opacity="0.85"/>'
+            f'<rect x="0" y="{bottom:.1f}" width="100" height="{102 - bottom:.1f}" fill="url(#lid)" fill-opacity="0.85"/>'
             f'<path d="M0 {top:.1f} L100 {top:.1f}" stroke="{INK}" stroke-width="4"/>'
             f'<path d="M0 {bottom:.1f} L100 {bottom:.1f}" stroke="{INK}" stroke-width="4"/>'
             f'<path d="M14 {top - 8:.1f} Q30 {top - 14:.1f} 46 {top - 8:.1f}" stroke="#fff" stroke-width="3" fill="none" '
