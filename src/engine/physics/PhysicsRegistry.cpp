@@ -1,0 +1,89 @@
+#include "engine/physics/PhysicsRegistry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <typename Record>
+uint32_t takeSlot(std::vector<Record>& slots, std::vector<uint32_t>& freeList) {
+  uint32_t index;
+  if (freeList.empty()) {
+    index = static_cast<uint32_t>(slots.size());
+    slots.emplace_back();
+  } else {
+    index = freeList.back();
+    freeList.pop_back();
+  }
+  uint32_t generation = slots[index].generation + 1;
+  if (generation == 0) generation = 1;
+  slots[index] = Record{};
+  slots[index].generation = generation;
+  slots[index].alive = true;
+  return index;
+}
+
+}  // namespace
+
+BodyId PhysicsRegistry::newBody() {
+  uint32_t index = takeSlot(bodies_, freeBodies_);
+  return {index, bodies_[index].generation};
+}
+
+ColliderId PhysicsRegistry::newCollider(BodyId owner) {
+  uint32_t index = takeSlot(colliders_, freeColliders_);
+  colliders_[index].body = owner.index;
+  bodies_[owner.index].colliders.push_back(index);
+  return {index, colliders_[index].generation};
+}
+
+void PhysicsRegistry::freeBody(uint32_t index) {
+  BodyRecord& record = bodies_[index];
+  uint32_t generation = record.generation;
+  record = BodyRecord{};
+  record.generation = generation;
+  freeBodies_.push_back(index);
+}
+
+void PhysicsRegistry::freeCollider(uint32_t index) {
+  ColliderRecord& record = colliders_[index];
+  std::vector<uint32_t>& owned = bodies_[record.body].colliders;
+  owned.erase(std::remove(owned.begin(), owned.end(), index), owned.end());
+  uint32_t generation = record.generation;
+  record = ColliderRecord{};
+  record.generation = generation;
+  freeColliders_.push_back(index);
+}
+
+BodyRecord* PhysicsRegistry::find(BodyId id) {
+  if (id.generation == 0 || id.index >= bodies_.size()) return nullptr;
+  BodyRecord& record = bodies_[id.index];
+  return record.alive && !record.dying && record.generation == id.generation ? &record : nullptr;
+}
+
+const BodyRecord* PhysicsRegistry::find(BodyId id) const {
+  return const_cast<PhysicsRegistry*>(this)->find(id);
+}
+
+ColliderRecord* PhysicsRegistry::find(ColliderId id) {
+  if (id.generation == 0 || id.index >= colliders_.size()) return nullptr;
+  ColliderRecord& record = colliders_[id.index];
+  return record.alive && !record.dying && record.generation == id.generation ? &record : nullptr;
+}
+
+const ColliderRecord* PhysicsRegistry::find(ColliderId id) const {
+  return const_cast<PhysicsRegistry*>(this)->find(id);
+}
+
+bool PhysicsRegistry::shouldCollide(const b2Fixture* a, const b2Fixture* b) const {
+  const ColliderRecord& ca = colliders_[slotOf(a)];
+  const ColliderRecord& cb = colliders_[slotOf(b)];
+  if (!ca.enabled || !cb.enabled || ca.dying || cb.dying) return false;
+  const BodyRecord& ba = bodies_[ca.body];
+  const BodyRecord& bb = bodies_[cb.body];
+  if (ba.dying || bb.dying) return false;
+  return layers_.collides(ba.layer, bb.layer);
+}
+
+}  // namespace engine

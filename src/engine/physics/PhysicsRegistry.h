@@ -1,0 +1,83 @@
+#pragma once
+// Bookkeeping of a physics world: which Box2D body and fixture each id stands for, their owners,
+// layers and enabled flags, and the layer matrix. Slots are reused; generations tell ids apart.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+struct BodyRecord {
+  b2Body* body = nullptr;
+  uint64_t userId = 0;
+  uint32_t generation = 0;
+  bool alive = false;
+  bool dying = false;  // destroyed during event delivery; removed right after it
+  int layer = 0;
+  std::vector<uint32_t> colliders;  // slot indices, in creation order
+};
+
+struct ColliderRecord {
+  b2Fixture* fixture = nullptr;
+  uint32_t body = 0;  // slot index of the owner
+  uint32_t generation = 0;
+  bool alive = false;
+  bool dying = false;
+  bool enabled = true;
+};
+
+class PhysicsRegistry {
+ public:
+  // A fresh body slot (generation bumped), marked alive.
+  BodyId newBody();
+  // A fresh collider slot owned by the body, marked alive.
+  ColliderId newCollider(BodyId owner);
+  // Frees a body slot (its colliders must be freed first).
+  void freeBody(uint32_t index);
+  // Frees a collider slot and unlinks it from its body.
+  void freeCollider(uint32_t index);
+
+  // The record of a live, not dying body; null otherwise.
+  BodyRecord* find(BodyId id);
+  const BodyRecord* find(BodyId id) const;
+  // The record of a live, not dying collider; null otherwise.
+  ColliderRecord* find(ColliderId id);
+  const ColliderRecord* find(ColliderId id) const;
+
+  // Slot access by index (no checks beyond bounds of the table).
+  BodyRecord& body(uint32_t index) { return bodies_[index]; }
+  const BodyRecord& body(uint32_t index) const { return bodies_[index]; }
+  ColliderRecord& collider(uint32_t index) { return colliders_[index]; }
+  const ColliderRecord& collider(uint32_t index) const { return colliders_[index]; }
+  size_t bodySlots() const { return bodies_.size(); }
+
+  // The id of a slot as it is now.
+  BodyId bodyId(uint32_t index) const { return {index, bodies_[index].generation}; }
+  ColliderId colliderId(uint32_t index) const { return {index, colliders_[index].generation}; }
+
+  // The collider slot a fixture belongs to.
+  static uint32_t slotOf(const b2Fixture* fixture) {
+    return static_cast<uint32_t>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer - 1);
+  }
+  // Marks a fixture as belonging to a collider slot.
+  static void tag(b2FixtureDef& def, uint32_t slot) { def.userData.pointer = uintptr_t(slot) + 1; }
+
+  // True when the two fixtures may touch: both colliders enabled and not dying, layers colliding.
+  bool shouldCollide(const b2Fixture* a, const b2Fixture* b) const;
+
+  LayerMatrix& layers() { return layers_; }
+  const LayerMatrix& layers() const { return layers_; }
+
+ private:
+  std::vector<BodyRecord> bodies_;
+  std::vector<ColliderRecord> colliders_;
+  std::vector<uint32_t> freeBodies_;
+  std::vector<uint32_t> freeColliders_;
+  LayerMatrix layers_;
+};
+
+}  // namespace engine
