@@ -52,33 +52,24 @@ LevelLoadResult LevelData::ProcessGameDataFromXML(std::string_view text, std::st
     pugi::xml_attribute v = properties[i].attribute("value");
     if (!n || !v) return LevelLoadResult::Fail(where + ": a property needs a name and a value");
     std::string_view pname = n.value();
-    struct Field {
-      std::string_view name;
-      int* target;
-    };
-    int* fieldInt = nullptr;
-    bool isMode = pname == "GM";
-    bool isLimit = pname == "LMT";
-    const Field fields[] = {{"COLORS", &colors}, {"STAR1", &star1}, {"STAR2", &star2}, {"STAR3", &star3}};
-    for (const auto& f : fields) {
-      if (pname == f.name) fieldInt = f.target;
-    }
-    if (!isMode && !isLimit && fieldInt == nullptr) continue;
+    const bool known = pname == "GM" || pname == "LMT" || pname == "COLORS" || pname == "STAR1" ||
+                       pname == "STAR2" || pname == "STAR3";
+    if (!known) continue;
     auto value = leveltext::ParseInt(v.value());
     if (!value) {
       return LevelLoadResult::Fail(where + ": " + std::string(pname) + " value " + leveltext::Quote(v.value()) +
                                    " is not an integer");
     }
-    if (isMode) {
-      mode = static_cast<ModeGame>(*value);
-    } else if (isLimit) {
-      limitAmount = static_cast<float>(*value);
-    } else if (fieldInt == &colors && *value > kMaxColors) {
+    if (pname == "COLORS" && *value > kMaxColors) {
       return LevelLoadResult::Fail(where + ": COLORS " + std::to_string(*value) +
                                    " is above 5 (there are only five colours)");
-    } else {
-      *fieldInt = *value;
     }
+    if (pname == "GM") mode = static_cast<ModeGame>(*value);
+    if (pname == "LMT") limitAmount = static_cast<float>(*value);
+    if (pname == "COLORS") colors = *value;
+    if (pname == "STAR1") star1 = *value;
+    if (pname == "STAR2") star2 = *value;
+    if (pname == "STAR3") star3 = *value;
   }
 
   std::vector<pugi::xml_node> tiles = ElementsNamed(doc, "tile");

@@ -16,7 +16,7 @@ class LoadBundle {
   // Called on the main thread when the download ended: ok, or the error text.
   std::function<void(bool ok, const std::string& error)> onFinished;
 
-  // Starts the download when the scene object starts.
+  // Starts the download when the scene object starts; this object must outlive the client's answer.
   void Start(engine::WebClient& client);
   // Requests BundleURL and, on success, writes it with CreateModelFile; a failed request logs
   // "WWW download had an error:" + the request's error and writes nothing.
