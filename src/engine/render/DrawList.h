@@ -1,0 +1,66 @@
+#pragma once
+// The frame as a list of draw commands in screen pixels, sorted back to front. Built without any
+// graphics library so the SDL backend, the headless capture and the tests share one description.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class DrawKind { Sprite, Fill, Text };
+
+// How an image is partly drawn (bars, radial timers).
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Sprite;
+  std::string sprite;          // Sprite: picture name
+  Vec2 center;                 // screen pixels (y down)
+  Vec2 size;                   // screen pixels, before rotation
+  float rotation = 0;          // degrees, clockwise on screen
+  Color color = Color::white();
+  bool flipX = false, flipY = false;
+  // Partial fill (Sprite): the kept part of the picture, 0..1.
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  int fillOrigin = 0;          // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
+  bool fillClockwise = true;
+  // Text.
+  std::string text;
+  std::string font;            // font name ("Comfortaa-Bold", "DejaVuSans", ...)
+  float fontSize = 0;          // pixels
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Color outlineColor = Color::clear();
+  float outlineWidth = 0;      // pixels; 0 = no outline
+  bool bestFit = false;
+  float bestFitMin = 0, bestFitMax = 0;  // pixels
+  // Clipping by masks (screen pixels).
+  bool clipped = false;
+  Rect clip;
+  // Sorting (filled by the builders): layer index, order within it, distance, insertion order.
+  int layer = 0;
+  int order = 0;
+  float depth = 0;             // larger draws first (farther away)
+  uint32_t sequence = 0;
+};
+
+struct DrawList {
+  Vec2 screen;                          // pixels
+  Color background = Color::black();
+  std::vector<DrawCommand> commands;
+
+  // Adds a command, numbering it for stable sorting.
+  DrawCommand& add(DrawCommand c);
+  // Sorts back to front: layer, order, depth (far first), insertion order.
+  void sort();
+  // A digest of everything drawn; equal digests draw equal frames.
+  uint64_t hash() const;
+  void clear() { commands.clear(); }
+};
+
+}  // namespace engine

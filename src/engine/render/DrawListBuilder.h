@@ -1,0 +1,39 @@
+#pragma once
+// Walks the active objects of every loaded scene and turns sprite renderers and particle emitters
+// into draw commands seen through the main camera; further passes (the interface canvas) append
+// their own commands before the final sort.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteCatalog.h"
+
+namespace engine {
+
+class Camera;
+
+class DrawListBuilder {
+ public:
+  using Pass = std::function<void(Engine&, DrawList&)>;
+
+  DrawListBuilder(const SpriteCatalog& catalog, const SortingLayers& layers) : catalog_(catalog), layers_(layers) {}
+  // Adds a pass run after the world objects (the canvas adds one).
+  void addPass(Pass pass) { passes_.push_back(std::move(pass)); }
+  // Fills the list for a screen size in pixels and sorts it.
+  void build(Engine& engine, Vec2 screen, DrawList& out) const;
+  // The command for one sprite renderer seen through a camera (false when nothing is drawn).
+  bool spriteCommand(const class SpriteRenderer& r, const Camera& cam, Vec2 screen, DrawCommand& out) const;
+
+  const SpriteCatalog& catalog() const { return catalog_; }
+  const SortingLayers& layers() const { return layers_; }
+
+ private:
+  void walk(GameObject& o, const Camera& cam, Vec2 screen, DrawList& out) const;
+  const SpriteCatalog& catalog_;
+  const SortingLayers& layers_;
+  std::vector<Pass> passes_;
+};
+
+}  // namespace engine

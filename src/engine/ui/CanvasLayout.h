@@ -1,0 +1,34 @@
+#pragma once
+// Lays out one canvas tree for a screen size: every active element's screen rectangle (pixels,
+// y down), its mask clip, its effective alpha and whether it takes pointer events, in drawing order
+// (parents before children, siblings in order). Stores each element's rectangle in its RectTransform.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+struct UiNode {
+  GameObject* object = nullptr;
+  Rect rect;                  // screen pixels, y down
+  bool clipped = false;       // a mask above limits it
+  Rect clip;                  // screen pixels
+  float alpha = 1;            // product of the canvas groups above (and its own)
+  bool blocksRaycasts = true; // no canvas group above turns raycasts off
+  bool interactable = true;   // no canvas group above turns interaction off
+  float scale = 1;            // accumulated uniform scale (for text sizes)
+  bool pressedLook = false;   // lies below a pressed button
+};
+
+class CanvasLayout {
+ public:
+  // Lays out the canvas on its object for the screen size.
+  static std::vector<UiNode> layout(const Canvas& canvas, Vec2 screen);
+  // The screen rectangle of one element (lays out its canvas); empty when it is not on a canvas.
+  static Rect screenRectOf(const GameObject& object, Vec2 screen);
+};
+
+}  // namespace engine
