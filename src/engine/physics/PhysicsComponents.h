@@ -1,0 +1,142 @@
+#pragma once
+// Physics as scene-object components. An object with colliders gets one body in the scene's
+// PhysicsWorld: the type of its Rigidbody2D, or a kinematic body that follows the object's transform
+// when it has none. The body's layer is the object's layer. Each fixed step the system pushes
+// transforms of non-dynamic bodies into the world, steps it, pulls dynamic bodies back into their
+// objects, and then delivers the step's contacts to the behaviours of both objects
+// (onCollisionEnter/Stay/Exit, onTriggerEnter/Stay/Exit). As in the usual engines, contact hooks
+// reach disabled behaviours too; objects that are inactive or gone get nothing.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class PhysicsSystem;
+
+// A dynamic, kinematic or static body for its object.
+class Rigidbody2D : public Component {
+ public:
+  BodyType bodyType = BodyType::Dynamic;
+  float gravityScale = 1;
+  bool fixedRotation = false;
+
+  // Velocity in world units per second.
+  Vec2 velocity() const;
+  void setVelocity(Vec2 v);
+  // Changes the body type (e.g. a ball that starts to fall).
+  void setBodyType(BodyType type);
+  void setGravityScale(float scale);
+
+ protected:
+  void onAttach() override;
+  void onDetach() override;
+};
+
+// Common part of circle and box colliders. Sizes are in the object's own units (scaled with it).
+class Collider2D : public Component {
+ public:
+  Vec2 offset;
+  bool isTrigger = false;
+
+  // A disabled collider has no contacts and is not found by queries.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Changes trigger mode at run time.
+  void setTrigger(bool trigger);
+  // The id in the physics world (invalid while not registered).
+  ColliderId colliderId() const { return id_; }
+  // True for circles.
+  virtual bool isCircle() const = 0;
+
+ protected:
+  friend class PhysicsSystem;
+  void onAttach() override;
+  void onActiveChanged(bool active) override;
+  void onDetach() override;
+  bool enabled_ = true;
+  ColliderId id_{};
+  // What the world holds now; compared with the fields before each step and each query.
+  Vec3 lastScale_{0, 0, 0};
+  Vec2 appliedOffset_{};
+  Vec2 appliedSize_{};
+  bool appliedTrigger_ = false;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+  bool isCircle() const override { return true; }
+  // Changes the radius (own units) at run time.
+  void setRadius(float r);
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{1, 1};
+  bool isCircle() const override { return false; }
+  // Changes the size (own units) at run time.
+  void setSize(Vec2 s);
+};
+
+// The engine system that owns the physics world of the running game.
+class PhysicsSystem : public System {
+ public:
+  explicit PhysicsSystem(Engine& engine);
+  ~PhysicsSystem() override;
+
+  PhysicsWorld& world() { return world_; }
+  // The physics system of an engine, or null when it has none.
+  static PhysicsSystem* of(Engine& engine) { return engine.system<PhysicsSystem>(); }
+
+  // Brings the world up to date with every object's transform, layer and collider fields (done
+  // before each step and each query; fields may be changed freely after addComponent).
+  void sync() const;
+  // Colliders on the given layers overlapping a circle (world units), active objects only.
+  std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask) const;
+  // The first of overlapCircleAll, or null.
+  Collider2D* overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
+
+  void fixedStep(float dt) override;
+
+  // ---- used by the components
+  void addCollider(Collider2D* c);
+  void removeCollider(Collider2D* c);
+  void refreshCollider(Collider2D* c);
+  void attachRigidbody(Rigidbody2D* rb);
+  void detachRigidbody(Rigidbody2D* rb);
+  BodyId bodyOf(const GameObject* o) const;
+
+ private:
+  struct BodyEntry {
+    Handle<GameObject> object;
+    BodyId body;
+    Rigidbody2D* rigidbody = nullptr;
+    std::vector<Collider2D*> colliders;
+    Vec3 lastPosition{1e30f, 0, 0};
+    float lastRotation = 1e30f;
+    int lastLayer = -1;
+    BodyType lastType = BodyType::Kinematic;
+    float lastGravity = 1;
+  };
+  void syncBody(BodyEntry& e);
+  static uint64_t keyOf(const GameObject* o);
+  BodyEntry* entryFor(GameObject* o, bool create);
+  void dropIfEmpty(uint64_t key);
+  void applyShape(Collider2D* c);
+  void pushTransforms();
+  void pullTransforms();
+  void deliver(const ContactEvent& e);
+
+  Engine& engine_;
+  PhysicsWorld world_;
+  std::unordered_map<uint64_t, BodyEntry> bodies_;
+  std::vector<ContactEvent> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsComponents.h"
+
+using namespace engine;
+
+namespace {
+
+struct Listener : Behaviour {
+  std::vector<std::string>* log;
+  explicit Listener(std::vector<std::string>* l) : log(l) {}
+  void note(const char* what, const Contact& c) {
+    log->push_back(gameObject()->name() + ":" + what + ":" + (c.other ? c.other->name() : "?"));
+  }
+  void onCollisionEnter(const Contact& c) override { note("hit", c); }
+  void onTriggerEnter(const Contact& c) override {
+    note("enter", c);
+    if (destroyOnTrigger) engine().destroy(gameObject());
+  }
+  void onTriggerExit(const Contact& c) override { note("exit", c); }
+  bool destroyOnTrigger = false;
+};
+
+struct PhysicsFixture : ::testing::Test {
+  std::vector<std::string> log;
+  Engine engine;
+  PhysicsSystem* physics = nullptr;
+  void SetUp() override {
+    engine.scenes().setBuilder([](Engine&, Scene&, std::string&) { return true; });
+    ASSERT_TRUE(engine.scenes().loadNow("game", LoadMode::Single));
+    physics = engine.addSystem<PhysicsSystem>(engine);
+  }
+  GameObject* fallingBall(const char* name, Vec3 at, bool trigger) {
+    GameObject* o = engine.createObject(name);
+    o->setPosition(at);
+    o->setLayer(13);
+    auto* rb = o->addComponent<Rigidbody2D>();
+    rb->bodyType = BodyType::Dynamic;
+    auto* c = o->addComponent<CircleCollider2D>();
+    c->radius = 0.5f;
+    c->isTrigger = trigger;
+    o->addComponent<Listener>(&log);
+    return o;
+  }
+};
+
+}  // namespace
+
+TEST_F(PhysicsFixture, FallingBallHitsTheGroundAndIsMovedByTheBody) {
+  GameObject* ground = engine.createObject("ground");
+  ground->setPosition({0, -2, 0});
+  ground->addComponent<BoxCollider2D>()->size = {10, 1};
+  ground->addComponent<Listener>(&log);
+  GameObject* ball = fallingBall("ball", {0, 0, 0}, false);
+  engine.runFrames(120);
+  EXPECT_LT(ball->position().y, -0.5f);
+  EXPECT_GT(ball->position().y, -1.2f) << "rests on the ground";
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ball:hit:ground"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ground:hit:ball"), 1);
+}
+
+TEST_F(PhysicsFixture, TriggerPotSeesTheBallAndMayDestroyItInTheHook) {
+  GameObject* pot = engine.createObject("pot");
+  pot->setPosition({0, -3, 0});
+  auto* box = pot->addComponent<BoxCollider2D>();
+  box->size = {2, 1};
+  box->isTrigger = true;
+  GameObject* ball = fallingBall("ball", {0, 0, 0}, true);
+  ball->getComponent<Listener>()->destroyOnTrigger = true;
+  Handle<GameObject> h(ball);
+  engine.runFrames(90);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ball:enter:pot"), 1);
+}
+
+TEST_F(PhysicsFixture, OverlapFindsOnlyActiveObjectsOnTheAskedLayers) {
+  auto place = [&](const char* name, Vec3 at, int layer) {
+    GameObject* o = engine.createObject(name);
+    o->setPosition(at);
+    o->setLayer(layer);
+    o->setLocalScale({0.5f, 0.5f, 1});
+    o->addComponent<CircleCollider2D>()->radius = 1.0f;  // 0.5 world units after scaling
+    return o;
+  };
+  GameObject* board = place("board", {0, 0, 0}, 9);
+  place("falling", {0.2f, 0, 0}, 13);
+  GameObject* far = place("far", {3, 0, 0}, 9);
+  engine.runFrame();
+  auto hits = physics->overlapCircleAll({0.6f, 0}, 0.2f, layerBit(9));
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0]->gameObject(), board);
+  board->setActive(false);
+  engine.runFrame();
+  EXPECT_TRUE(physics->overlapCircleAll({0.6f, 0}, 0.2f, layerBit(9)).empty());
+  far->setPosition({0.8f, 0, 0});
+  engine.runFrame();
+  EXPECT_EQ(physics->overlapCircle({0.6f, 0}, 0.2f, layerBit(9))->gameObject(), far)
+      << "a collider without a body follows its object";
+}
