@@ -1,0 +1,85 @@
+#include "engine/render/DrawListBuilder.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+bool DrawListBuilder::spriteCommand(const SpriteRenderer& r, const Camera& cam, Vec2 screen, DrawCommand& c) const {
+  if (!r.visible || r.sprite.empty() || r.color.a <= 0) return false;
+  const GameObject* o = r.gameObject();
+  Vec2 size = catalog_.worldSize(r.sprite);
+  if (size.x <= 0) return false;
+  Vec3 s = o->lossyScale();
+  if (s.x == 0 || s.y == 0) return false;
+  float upp = cam.unitsPerPixel(screen);
+  Vec3 p = o->position();
+  c = DrawCommand{};
+  c.kind = DrawKind::Sprite;
+  c.sprite = r.sprite;
+  c.center = cam.worldToScreen(p.xy(), screen);
+  c.size = {size.x * std::fabs(s.x) / upp, size.y * std::fabs(s.y) / upp};
+  c.rotation = -o->rotation();
+  c.color = r.color;
+  c.flipX = r.flipX != (s.x < 0);
+  c.flipY = r.flipY != (s.y < 0);
+  c.layer = layers_.indexOf(r.sortingLayer);
+  c.order = r.orderInLayer;
+  c.depth = p.z;
+  return true;
+}
+
+void DrawListBuilder::walk(GameObject& o, const Camera& cam, Vec2 screen, DrawList& out) const {
+  if (!o.activeInHierarchy()) return;
+  for (auto& comp : o.components()) {
+    Component* raw = comp.get();
+    if (raw->typeId() == typeIdOf<SpriteRenderer>()) {
+      DrawCommand c;
+      if (spriteCommand(*static_cast<SpriteRenderer*>(raw), cam, screen, c)) out.add(std::move(c));
+    } else if (raw->typeId() == typeIdOf<ParticleEmitter>()) {
+      auto& e = *static_cast<ParticleEmitter*>(raw);
+      if (!e.enabled() || e.sprite.empty() || e.particles().empty()) continue;
+      Vec2 ws = catalog_.worldSize(e.sprite);
+      if (ws.x <= 0) continue;
+      float aspect = ws.y / ws.x;
+      float upp = cam.unitsPerPixel(screen);
+      int layer = layers_.indexOf(e.sortingLayer);
+      for (const Particle& p : e.particles()) {
+        DrawCommand c;
+        c.sprite = e.sprite;
+        c.center = cam.worldToScreen(e.worldPosition(p), screen);
+        float w = e.sizeOf(p) / upp;
+        if (w <= 0) continue;
+        c.size = {w, w * aspect};
+        c.rotation = -p.rotation;
+        c.color = e.colorOf(p);
+        if (c.color.a <= 0) continue;
+        c.layer = layer;
+        c.order = e.orderInLayer;
+        c.depth = o.position().z;
+        out.add(std::move(c));
+      }
+    }
+  }
+  for (auto& ch : o.children()) walk(*ch, cam, screen, out);
+}
+
+void DrawListBuilder::build(Engine& engine, Vec2 screen, DrawList& out) const {
+  out.clear();
+  out.screen = screen;
+  Camera* cam = Camera::main(engine);
+  if (cam) {
+    out.background = cam->backgroundColor;
+    for (Scene* s : engine.scenes().scenes())
+      for (auto& root : s->roots()) walk(*root, *cam, screen, out);
+  } else {
+    out.background = Color::black();
+  }
+  for (auto& pass : passes_) pass(engine, out);
+  out.sort();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace engine {
+
+float Canvas::scaleFactor(Vec2 screen) const {
+  if (gameObject())
+    if (auto* s = gameObject()->getComponent<CanvasScaler>()) return s->scaleFactor(screen);
+  return 1;
+}
+
+}  // namespace engine

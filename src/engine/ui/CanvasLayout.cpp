@@ -1,0 +1,122 @@
+#include "engine/ui/CanvasLayout.h"
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+namespace engine {
+
+namespace {
+
+// Maps a node's local canvas coordinates to the root canvas: root = offset + local * k.
+struct Affine {
+  Vec2 offset{0, 0};
+  Vec2 k{1, 1};
+  Vec2 apply(Vec2 p) const { return {offset.x + p.x * k.x, offset.y + p.y * k.y}; }
+};
+
+Rect intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Walker {
+  Vec2 screen;
+  float sf;
+  std::vector<UiNode>* out;
+
+  Rect toScreen(const Rect& r, const Affine& t) const {
+    Vec2 a = t.apply({r.x, r.y}), b = t.apply({r.x + r.w, r.y + r.h});
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return {x0 * sf, screen.y - y1 * sf, (x1 - x0) * sf, (y1 - y0) * sf};
+  }
+
+  void visit(GameObject& o, const Rect& parent, const Affine& parentT, const UiNode& inherited) const {
+    if (!o.activeSelf()) return;
+    auto* rt = o.getComponent<RectTransform>();
+    Rect local = rt ? rt->layoutIn(parent) : parent;
+    Vec3 lp = o.localPosition();
+    local.x += lp.x;
+    local.y += lp.y;
+    Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    Vec2 pivotPos{local.x + pivot.x * local.w, local.y + pivot.y * local.h};
+    Vec3 ls = o.localScale();
+    Vec2 s{ls.x, ls.y};
+    UiNode node = inherited;
+    node.object = &o;
+    auto* button = o.getComponent<Button>();
+    if (button && button->pressed()) {
+      s = s * button->pressedScale;
+      node.pressedLook = true;
+    }
+    // T(p) = parentT(pivotPos + (p - pivotPos) * s)
+    Affine t;
+    t.k = {parentT.k.x * s.x, parentT.k.y * s.y};
+    Vec2 base = parentT.apply({pivotPos.x - pivotPos.x * s.x, pivotPos.y - pivotPos.y * s.y});
+    t.offset = base;
+    node.rect = toScreen(local, t);
+    node.scale = std::abs(t.k.y);
+    if (auto* g = o.getComponent<CanvasGroup>()) {
+      node.alpha *= g->alpha;
+      node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
+      node.interactable = node.interactable && g->interactable;
+    }
+    if (rt) rt->setScreenRect(node.rect);
+    out->push_back(node);
+    UiNode forChildren = node;
+    if (o.getComponent<Mask>()) {
+      forChildren.clip = node.clipped ? intersect(node.clip, node.rect) : node.rect;
+      forChildren.clipped = true;
+    }
+    if (auto* slider = o.getComponent<Slider>())
+      if (GameObject* fill = slider->fillObject())
+        if (auto* frt = fill->getComponent<RectTransform>()) {
+          frt->anchorMin.x = 0;
+          frt->anchorMax.x = slider->normalizedValue();
+        }
+    for (auto& ch : o.children()) visit(*ch, local, t, forChildren);
+  }
+};
+
+}  // namespace
+
+std::vector<UiNode> CanvasLayout::layout(const Canvas& canvas, Vec2 screen) {
+  std::vector<UiNode> out;
+  GameObject* root = canvas.gameObject();
+  if (!root || !root->activeInHierarchy()) return out;
+  float sf = canvas.scaleFactor(screen);
+  Vec2 size = screen / sf;
+  Walker w{screen, sf, &out};
+  UiNode rootNode;
+  rootNode.object = root;
+  rootNode.rect = {0, 0, screen.x, screen.y};
+  rootNode.scale = 1;
+  if (auto* rt = root->getComponent<RectTransform>()) rt->setScreenRect(rootNode.rect);
+  if (auto* g = root->getComponent<CanvasGroup>()) {
+    rootNode.alpha = g->alpha;
+    rootNode.blocksRaycasts = g->blocksRaycasts;
+    rootNode.interactable = g->interactable;
+  }
+  out.push_back(rootNode);
+  Rect full{0, 0, size.x, size.y};
+  for (auto& ch : root->children()) w.visit(*ch, full, Affine{}, rootNode);
+  return out;
+}
+
+Rect CanvasLayout::screenRectOf(const GameObject& object, Vec2 screen) {
+  Canvas* canvas = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (auto* c = o->getComponent<Canvas>()) canvas = c;
+  if (!canvas) return {};
+  for (const UiNode& n : layout(*canvas, screen))
+    if (n.object == &object) return n.rect;
+  return {};
+}
+
+}  // namespace engine

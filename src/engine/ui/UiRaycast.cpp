@@ -1,0 +1,58 @@
+#include "engine/ui/UiRaycast.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+bool catches(const Graphic* g) { return g && g->visible && g->raycastTarget; }
+}  // namespace
+
+std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
+  std::vector<Canvas*> out;
+  engine.forEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    auto* c = o.getComponent<Canvas>();
+    if (!c || !c->visible) return;
+    for (GameObject* p = o.parent(); p; p = p->parent())
+      if (p->getComponent<Canvas>()) return;  // nested canvases belong to their root canvas
+    out.push_back(c);
+  });
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    bool ao = a->renderMode == Canvas::RenderMode::Overlay, bo = b->renderMode == Canvas::RenderMode::Overlay;
+    if (ao != bo) return !ao;
+    return a->sortingOrder < b->sortingOrder;
+  });
+  return out;
+}
+
+std::vector<GameObject*> UiRaycast::raycast(const Canvas& canvas, Vec2 point, Vec2 screen) {
+  std::vector<GameObject*> hits;
+  auto nodes = CanvasLayout::layout(canvas, screen);
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    const UiNode& n = *it;
+    if (!n.blocksRaycasts) continue;
+    if (!catches(n.object->getComponent<Image>()) && !catches(n.object->getComponent<Text>())) continue;
+    if (!n.rect.contains(point)) continue;
+    if (n.clipped && !n.clip.contains(point)) continue;
+    hits.push_back(n.object);
+  }
+  return hits;
+}
+
+std::vector<GameObject*> UiRaycast::raycastAll(Engine& engine, Vec2 point, Vec2 screen) {
+  std::vector<GameObject*> hits;
+  auto list = canvases(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto h = raycast(**it, point, screen);
+    hits.insert(hits.end(), h.begin(), h.end());
+  }
+  return hits;
+}
+
+}  // namespace engine
