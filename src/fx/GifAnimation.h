@@ -1,0 +1,21 @@
+#pragma once
+// Plays a list of sprites on the sprite renderer of its object: frame = int(time x framesPerSecond)
+// mod the number of sprites, time = seconds since the start of the game.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+class GifAnimation : public engine::Behaviour {
+ public:
+  std::vector<std::string> sprites;
+  float framesPerSecond = 8;
+
+  // The frame shown at a game time (-1 without sprites).
+  static int FrameAt(double time, float framesPerSecond, int count);
+
+  void update() override;
+
+ private:
+  int shown_ = -1;
+};
