@@ -1,0 +1,162 @@
+#include "engine/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+Uint8 u8(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void tint(SDL_Texture* t, const Color& c) {
+  SDL_SetTextureColorMod(t, u8(c.r), u8(c.g), u8(c.b));
+  SDL_SetTextureAlphaMod(t, u8(c.a));
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontLibrary& fonts)
+    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {}
+
+void SdlDrawer::setClip(const DrawCommand& c) {
+  if (!c.clipped) {
+    if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+    return;
+  }
+  if (clipOn_ && clip_ == c.clip) return;
+  SDL_Rect r{int(std::floor(c.clip.x)), int(std::floor(c.clip.y)), int(std::ceil(c.clip.w)), int(std::ceil(c.clip.h))};
+  if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &r);
+  clipOn_ = true;
+  clip_ = c.clip;
+}
+
+void SdlDrawer::draw(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipOn_ = false;
+  const Color& bg = list.background;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, u8(bg.r), u8(bg.g), u8(bg.b), 255);
+  SDL_FRect all{0, 0, list.screen.x, list.screen.y};
+  SDL_RenderFillRectF(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& c : list.commands) {
+    if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
+    setClip(c);
+    switch (c.kind) {
+      case DrawKind::Sprite: drawSprite(c); break;
+      case DrawKind::Fill: {
+        SDL_SetRenderDrawColor(renderer_, u8(c.color.r), u8(c.color.g), u8(c.color.b), u8(c.color.a));
+        SDL_FRect r{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+        SDL_RenderFillRectF(renderer_, &r);
+        break;
+      }
+      case DrawKind::Text: drawText(c); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipOn_ = false;
+  texts_.endFrame();
+}
+
+void SdlDrawer::drawSprite(const DrawCommand& c) {
+  SDL_Texture* tex = textures_.get(c.sprite);
+  if (!tex) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  tint(tex, c.color);
+  SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+  SDL_Rect src{0, 0, tw, th};
+  float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
+  if (c.fill == FillMethod::Horizontal && a < 1) {
+    src.w = std::max(1, int(std::lround(tw * a)));
+    float w = dst.w * a;
+    if (c.fillOrigin == 1) {
+      src.x = tw - src.w;
+      dst.x += dst.w - w;
+    }
+    dst.w = w;
+  } else if (c.fill == FillMethod::Vertical && a < 1) {
+    src.h = std::max(1, int(std::lround(th * a)));
+    float h = dst.h * a;
+    if (c.fillOrigin == 0) {  // from the bottom
+      src.y = th - src.h;
+      dst.y += dst.h - h;
+    }
+    dst.h = h;
+  } else if (c.fill == FillMethod::Radial360 && a < 1) {
+    drawRadial(c, tex);
+    return;
+  }
+  int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (c.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, c.rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+// A fan from the centre over the kept angle, starting at the top, clockwise unless asked otherwise.
+void SdlDrawer::drawRadial(const DrawCommand& c, SDL_Texture* tex) {
+  float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
+  SDL_Color col{u8(c.color.r), u8(c.color.g), u8(c.color.b), u8(c.color.a)};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  float hw = c.size.x / 2, hh = c.size.y / 2;
+  auto vertexAt = [&](float deg) {
+    float r = deg * kDegToRad;
+    float dx = std::sin(r), dy = -std::cos(r);  // 0 = up, clockwise on screen
+    float k = 1.0f / std::max(std::fabs(dx), std::fabs(dy));
+    float u = 0.5f + dx * k * 0.5f, v = 0.5f + dy * k * 0.5f;
+    return SDL_Vertex{{c.center.x + (u - 0.5f) * 2 * hw, c.center.y + (v - 0.5f) * 2 * hh}, col, {u, v}};
+  };
+  std::vector<SDL_Vertex> verts;
+  SDL_Vertex centre{{c.center.x, c.center.y}, col, {0.5f, 0.5f}};
+  float total = a * 360.0f, sign = c.fillClockwise ? 1.0f : -1.0f;
+  int steps = std::max(1, int(std::ceil(total / 7.5f)));
+  for (int i = 0; i < steps; ++i) {
+    verts.push_back(centre);
+    verts.push_back(vertexAt(sign * total * i / steps));
+    verts.push_back(vertexAt(sign * total * (i + 1) / steps));
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), nullptr, 0);
+}
+
+void SdlDrawer::drawText(const DrawCommand& c) {
+  int size = std::max(1, int(std::lround(c.fontSize)));
+  int w = 0, h = 0;
+  if (c.bestFit) {
+    int hi = std::max(1, int(std::lround(c.bestFitMax > 0 ? c.bestFitMax : c.fontSize)));
+    int lo = std::max(1, int(std::lround(c.bestFitMin)));
+    size = hi;
+    while (size > lo && texts_.measure(c.font, size, c.text, w, h) && (w > c.size.x || h > c.size.y)) --size;
+  }
+  int hAlign = int(c.alignment) % 3, vAlign = int(c.alignment) / 3;
+  int wrap = 0;
+  if (!c.bestFit && (c.text.find('\n') != std::string::npos ||
+                     (texts_.measure(c.font, size, c.text, w, h) && w > c.size.x + 0.5f)))
+    wrap = std::max(1, int(c.size.x));
+  TextTexture t = texts_.get(c.font, size, 0, wrap, hAlign, c.text);
+  if (!t.texture) return;
+  float left = c.center.x - c.size.x / 2, top = c.center.y - c.size.y / 2;
+  float x = hAlign == 0 ? left : (hAlign == 1 ? left + (c.size.x - t.width) / 2 : left + c.size.x - t.width);
+  float y = vAlign == 0 ? top : (vAlign == 1 ? top + (c.size.y - t.height) / 2 : top + c.size.y - t.height);
+  x = std::round(x);
+  y = std::round(y);
+  int outline = int(std::lround(c.outlineWidth));
+  if (outline > 0 && c.outlineColor.a > 0) {
+    TextTexture o = texts_.get(c.font, size, outline, wrap, hAlign, c.text);
+    if (o.texture) {
+      Color oc = c.outlineColor;
+      oc.a *= c.color.a > 0 ? 1.0f : 0.0f;
+      tint(o.texture, oc);
+      SDL_FRect d{x - outline, y - outline, float(o.width), float(o.height)};
+      SDL_RenderCopyF(renderer_, o.texture, nullptr, &d);
+    }
+  }
+  tint(t.texture, c.color);
+  SDL_FRect d{x, y, float(t.width), float(t.height)};
+  SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+}
+
+}  // namespace engine

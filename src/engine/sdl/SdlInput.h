@@ -1,0 +1,29 @@
+#pragma once
+// Turns SDL events into engine input: mouse and touch into pointer events in game screen pixels
+// (inside the letterbox), Escape and the Android back key into the back key, window changes into a
+// new screen size and a repaint.
+#include "engine/core/Engine.h"
+#include "engine/sdl/SdlWindow.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlRenderSystem;
+
+class SdlInput {
+ public:
+  SdlInput(Engine& engine, SdlWindow& window, SdlRenderSystem* renderer) : engine_(engine), window_(window), renderer_(renderer) {}
+  // Handles one event; returns false when the window is being closed.
+  bool handle(const SDL_Event& event);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  Engine& engine_;
+  SdlWindow& window_;
+  SdlRenderSystem* renderer_;
+  bool quit_ = false;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Draws each frame into the window, but only when it differs from the one on screen (or the engine
+// marked a change, or the window needs a repaint): a still screen costs no drawing at all.
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+
+class SdlRenderSystem : public System {
+ public:
+  SdlRenderSystem(Engine& engine, SdlWindow& window, const DrawListBuilder& builder, FontLibrary& fonts);
+
+  void render() override;
+  // Draws the next frame even if nothing changed (window exposed, resized).
+  void forceRedraw() { force_ = true; }
+  // Frames drawn and presented so far.
+  int64_t framesDrawn() const { return drawn_; }
+  // Frames skipped because nothing changed.
+  int64_t framesSkipped() const { return skipped_; }
+  const DrawList& lastList() const { return list_; }
+  SdlDrawer& drawer() { return drawer_; }
+
+ private:
+  Engine& engine_;
+  SdlWindow& window_;
+  const DrawListBuilder& builder_;
+  SdlDrawer drawer_;
+  DrawList list_;
+  uint64_t shownHash_ = 0;
+  bool force_ = true;
+  int64_t drawn_ = 0, skipped_ = 0;
+  int64_t lastDrawFrame_ = -1000;
+};
+
+}  // namespace engine

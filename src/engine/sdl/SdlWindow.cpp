@@ -1,0 +1,77 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/sdl/Letterbox.h"
+
+namespace engine {
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open(const std::string& title, int width, int height, RendererChoice choice, bool hidden,
+                     std::string& error) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_ && (flags & SDL_WINDOW_OPENGL)) {
+    flags &= ~Uint32(SDL_WINDOW_OPENGL);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  }
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  if (choice != RendererChoice::Software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_ && choice == RendererChoice::OpenGL) {
+      error = std::string("the GL renderer is not available: ") + SDL_GetError();
+      return false;
+    }
+  }
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  updateViewport();
+  return true;
+}
+
+void SdlWindow::updateViewport() {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  pixelScale_ = {ww > 0 ? float(ow) / ww : 1.0f, wh > 0 ? float(oh) / wh : 1.0f};
+  viewport_ = Letterbox::fit({float(ow), float(oh)});
+}
+
+Vec2 SdlWindow::toScreen(Vec2 p) const {
+  return {p.x * pixelScale_.x - viewport_.x, p.y * pixelScale_.y - viewport_.y};
+}
+
+Vec2 SdlWindow::touchToScreen(float nx, float ny) const {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return {nx * ow - viewport_.x, ny * oh - viewport_.y};
+}
+
+void SdlWindow::beginDraw() {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect vp{int(viewport_.x), int(viewport_.y), int(viewport_.w), int(viewport_.h)};
+  SDL_RenderSetViewport(renderer_, &vp);
+}
+
+void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

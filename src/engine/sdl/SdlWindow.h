@@ -1,0 +1,51 @@
+#pragma once
+// The desktop window and its renderer: portrait 540x960 by default, resizable; the game draws into
+// the largest 9:16 area of it (letterboxed), whose size is the game's screen size.
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+enum class RendererChoice { Auto, OpenGL, Software };
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window with the renderer asked for (Auto: GL first, then software); false with the reason.
+  bool open(const std::string& title, int width, int height, RendererChoice choice, bool hidden, std::string& error);
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Name of the SDL render driver in use ("opengl", "software", ...).
+  const std::string& rendererName() const { return rendererName_; }
+  // Recomputes the letterboxed game area after a resize and applies it as the viewport.
+  void updateViewport();
+  // The game area in renderer pixels.
+  Rect viewport() const { return viewport_; }
+  // The game's screen size in pixels.
+  Vec2 screenSize() const { return {viewport_.w, viewport_.h}; }
+  // A point in window coordinates to game screen pixels.
+  Vec2 toScreen(Vec2 windowPoint) const;
+  // A normalised touch point (0..1 of the window) to game screen pixels.
+  Vec2 touchToScreen(float nx, float ny) const;
+  // Clears the whole window (the letterbox bars) to black and sets the game viewport.
+  void beginDraw();
+  // Shows the drawn frame.
+  void present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string rendererName_;
+  Rect viewport_{};
+  Vec2 pixelScale_{1, 1};  // renderer pixels per window coordinate
+};
+
+}  // namespace engine
