@@ -1,0 +1,87 @@
+// plinkora-scene check [--assets DIR] [--sprites FILE] [FILE...]
+// Loads scene and template files the way the game does, headless and without waking anything, and
+// prints every problem as "file: object [Type.field]: message". With no files it checks every
+// file under <assets>/scenes and <assets>/templates. Exit status 1 when anything is wrong.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameTypes.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: plinkora-scene check [--assets DIR] [--sprites FILE] [FILE...]\n"
+               "  checks scene and template files; with no FILE, all of <assets>/scenes and <assets>/templates\n";
+  return 2;
+}
+
+std::vector<std::string> allDataFiles(const std::string& assets) {
+  std::vector<std::string> files;
+  for (const char* folder : {"scenes", "templates"}) {
+    fs::path dir = fs::path(assets) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (auto& entry : fs::recursive_directory_iterator(dir, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) != "check") return usage();
+  const char* env = std::getenv("PLINKORA_ASSETS");
+  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string sprites;
+  std::vector<std::string> files;
+  for (int i = 2; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--assets" || arg == "--sprites") && i + 1 < argc) {
+      (arg == "--assets" ? assets : sprites) = argv[++i];
+    } else if (arg.rfind("--", 0) == 0) {
+      return usage();
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.empty()) files = allDataFiles(assets);
+
+  engine::Engine engine;
+  engine::SceneLoader& loader = engine::SceneLoader::install(engine, assets);
+  registerGameTypes(loader.types().behaviours, loader.types().handlers);
+  if (!sprites.empty() && !loader.types().sprites.load(sprites)) {
+    std::cerr << "plinkora-scene: cannot read the sprite list " << sprites << "\n";
+    return 2;
+  }
+  if (sprites.empty() && !loader.types().sprites.known() && fs::exists(PLINKORA_DEFAULT_SPRITES))
+    loader.types().sprites.load(PLINKORA_DEFAULT_SPRITES);
+  if (!loader.types().sprites.known()) std::cerr << "plinkora-scene: no sprite list, sprite names not checked\n";
+
+  // A template used in several files reports its own problems once.
+  std::set<std::string> printed;
+  size_t errors = 0;
+  for (const std::string& file : files) {
+    engine::LoadReport report;
+    loader.checkFile(file, report);
+    for (const engine::LoadError& e : report.errors()) {
+      std::string line = e.toString();
+      if (printed.insert(line).second) {
+        std::cout << line << "\n";
+        ++errors;
+      }
+    }
+  }
+  std::cerr << "plinkora-scene: " << files.size() << " files checked, " << errors << " problems\n";
+  return errors == 0 ? 0 : 1;
+}
