@@ -119,8 +119,8 @@ Component* FieldReader::componentOf(std::string_view field, TypeId type) {
   GameObject* o = object(field);
   if (!o) return nullptr;
   if (Component* c = o->findComponent(type)) return c;
-  const TypeEntry* e = context_->types.components.find(type);
-  if (!e) e = context_->types.behaviours.find(type);
+  const TypeEntry* e = context_->types.components.findType(type);
+  if (!e) e = context_->types.behaviours.findType(type);
   error(field, "object '" + o->path() + "' has no " + (e ? e->name : std::string("such component")));
   return nullptr;
 }

@@ -187,12 +187,14 @@ GameObject* SceneReader::buildCopy(const Json& node, GameObject* parent, FileSco
     else error(scope, childPath(parent, "?"), "name", "expected a string, got " + describeJson(*it));
   }
   if (nameOverride) name = *nameOverride;
-  std::string where = childPath(parent, name.empty() ? "?" : name);
   if (!t.is_string() || t.get_ref<const std::string&>().empty()) {
-    error(scope, where, "template", "expected a template path, got " + describeJson(t));
+    error(scope, childPath(parent, name.empty() ? "?" : name), "template",
+          "expected a template path, got " + describeJson(t));
     return nullptr;
   }
   std::string path = t.get<std::string>();
+  // Until the copy exists, it is named by its name or by the last part of the template path.
+  std::string where = childPath(parent, name.empty() ? path.substr(path.rfind('/') + 1) : name);
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!isOneOf(it.key(), {"template", "name", "position", "rotation", "scale", "active", "fields"}))
       error(scope, where, it.key(), "unknown key");

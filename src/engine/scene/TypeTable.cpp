@@ -10,7 +10,7 @@ const TypeEntry* TypeTable::find(std::string_view name) const {
   return nullptr;
 }
 
-const TypeEntry* TypeTable::find(TypeId type) const {
+const TypeEntry* TypeTable::findType(TypeId type) const {
   for (const TypeEntry& e : entries_)
     if (e.type == type) return &e;
   return nullptr;

@@ -35,7 +35,7 @@ class TypeTable {
   // The entry of a name, or null.
   const TypeEntry* find(std::string_view name) const;
   // The entry of an exact type, or null.
-  const TypeEntry* find(TypeId type) const;
+  const TypeEntry* findType(TypeId type) const;
   // Every registered name, in registration order.
   std::vector<std::string> names() const;
 
