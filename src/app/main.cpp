@@ -1,8 +1,24 @@
 #include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
 
-#include "engine/core/Log.h"
+#include "app/AppOptions.h"
+#include "app/Backend.h"
+#include "engine/core/Random.h"
 
-int main(int, char**) {
-  engine::Log::info("Plinkora starting");
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = AppOptions::parse(args, error);
+  if (!options) {
+    std::fprintf(stderr, "plinkora: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(AppOptions::usage().c_str(), stdout);
+    return 0;
+  }
+  engine::Random::global().setSeed(options->seed ? *options->seed : uint64_t(std::time(nullptr)));
+  return runApp(*options);
 }

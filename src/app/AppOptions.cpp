@@ -1,0 +1,118 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#ifndef PLINKORA_DEFAULT_ASSETS
+#define PLINKORA_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 16 && h >= 16 && w <= 8192 &&
+         h <= 8192;
+}
+
+}  // namespace
+
+std::string AppOptions::usage() {
+  return "usage: plinkora [options]\n"
+         "  --showcase            show the presentation showcase\n"
+         "  --headless            run without a window (with --showcase or --demo)\n"
+         "  --demo                run the showcase headless for a few seconds and print a summary\n"
+         "  --frames N            frames to run (headless) or to show before closing (window)\n"
+         "  --screenshot FILE     save the last frame as PNG\n"
+         "  --screen WxH          screen size in pixels (default 540x960)\n"
+         "  --bench-frames        print median and p99 frame cost of a busy screen per renderer\n"
+         "  --renderer R          auto (GL, else software), gl or software\n"
+         "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
+         "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
+         "  --seed S              seed of the game's random source\n"
+         "  --help                this text\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size() || (args[i + 1].rfind("--", 0) == 0)) {
+        error = a + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--showcase") o.showcase = true;
+    else if (a == "--demo") o.demo = true;
+    else if (a == "--bench-frames") o.benchFrames = true;
+    else if (a == "--frames") {
+      auto v = value("a number of frames");
+      if (!v) return std::nullopt;
+      if (!parseNumber(*v, o.frames) || o.frames < 1) {
+        error = "--frames needs a positive whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      auto v = value("a PNG file name");
+      if (!v) return std::nullopt;
+      o.screenshot = *v;
+    } else if (a == "--screen") {
+      auto v = value("a size like 540x960");
+      if (!v) return std::nullopt;
+      if (!parseSize(*v, o.screenWidth, o.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels (16..8192), like 540x960, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.screenGiven = true;
+    } else if (a == "--data-dir") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.dataDir = *v;
+    } else if (a == "--assets") {
+      auto v = value("a folder");
+      if (!v) return std::nullopt;
+      o.assetsDir = *v;
+    } else if (a == "--seed") {
+      auto v = value("a number");
+      if (!v) return std::nullopt;
+      uint64_t s = 0;
+      if (!parseNumber(*v, s)) {
+        error = "--seed needs a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seed = s;
+    } else if (a == "--renderer") {
+      auto v = value("auto, gl or software");
+      if (!v) return std::nullopt;
+      if (*v != "auto" && *v != "gl" && *v != "software") {
+        error = "--renderer must be auto, gl or software, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.renderer = *v;
+    } else {
+      error = "unknown option '" + a + "' (see plinkora --help)";
+      return std::nullopt;
+    }
+  }
+  if (o.demo && !o.showcase) o.showcase = true;
+  if (o.demo) o.headless = true;
+  return o;
+}
+
+std::string AppOptions::resolvedAssets() const {
+  if (!assetsDir.empty()) return assetsDir;
+  if (const char* env = std::getenv("PLINKORA_ASSETS"); env && *env) return env;
+  return PLINKORA_DEFAULT_ASSETS;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the plinkora program.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  bool showcase = false;
+  bool demo = false;
+  bool benchFrames = false;
+  int frames = 0;             // 0 = the mode's default
+  std::string screenshot;     // PNG written after the last frame
+  int screenWidth = 540;
+  int screenHeight = 960;
+  bool screenGiven = false;
+  std::string dataDir;        // empty: the platform default
+  std::string assetsDir;      // empty: $PLINKORA_ASSETS, else the build's assets folder
+  std::optional<uint64_t> seed;
+  std::string renderer = "auto";  // auto, gl, software
+
+  // Parses the arguments after the program name; nullopt with a one-line reason on a bad command line.
+  static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+  // The usage text.
+  static std::string usage();
+  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the compiled-in build folder.
+  std::string resolvedAssets() const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// What every way of running the game shares for drawing: the sprite catalog of the assets folder,
+// the sorting layers, the draw list builder with the canvas pass, and the fonts.
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/sdl/FontLibrary.h"
+
+struct Presentation {
+  std::filesystem::path assets;
+  engine::SpriteCatalog catalog;
+  engine::SortingLayers layers;
+  std::unique_ptr<engine::DrawListBuilder> builder;
+  engine::FontLibrary fonts;
+
+  // Reads the sprite index of <assets>/sprites; false (logged) when the folder is missing.
+  bool load(const std::filesystem::path& assetsDir);
+};
