@@ -12,7 +12,8 @@ Color mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void ParticleEmitter::awake() {
+// Seeded at the first particle, so a seed set after the component was added still counts.
+void ParticleEmitter::ensureSeeded() {
   if (!seeded_) {
     random_.setSeed(seed ? seed : (uint64_t(Random::global().next()) << 32 | Random::global().next()));
     seeded_ = true;
@@ -26,12 +27,12 @@ void ParticleEmitter::start() {
 void ParticleEmitter::update() { simulate(engine().time().deltaTime); }
 
 void ParticleEmitter::burst(int n) {
-  if (!seeded_) awake();
   for (int i = 0; i < n; ++i) spawn();
 }
 
 void ParticleEmitter::spawn() {
   if (int(particles_.size()) >= maxParticles) return;
+  ensureSeeded();
   Particle p;
   float angle = direction + random_.range(-spread * 0.5f, spread * 0.5f);
   float speed = random_.range(speedMin, speedMax);

@@ -56,12 +56,12 @@ class ParticleEmitter : public Behaviour {
   // Drops every particle.
   void clear() { particles_.clear(); }
 
-  void awake() override;
   void start() override;
   void update() override;
 
  private:
   void spawn();
+  void ensureSeeded();
   Random random_{1};
   bool seeded_ = false;
   float elapsed_ = 0;

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawPass.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+  Engine e;
+  SpriteCatalog catalog;
+  SortingLayers layers;
+  DrawListBuilder builder{catalog, layers};
+  Vec2 screen{1080, 1920};
+  Scene() {
+    catalog.add("ball", 98, 98);
+    catalog.add("wide", 200, 100);
+    GameObject* cam = e.createObject("Main Camera");
+    cam->setLocalPosition({0, 0, -10});
+    cam->addComponent<Camera>()->orthographicSize = 7.1f;
+    CanvasDrawPass::install(builder);
+  }
+  SpriteRenderer* sprite(const char* name, const char* layer, int order, Vec3 pos = {}) {
+    GameObject* o = e.createObject(name);
+    o->setLocalPosition(pos);
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = "ball";
+    r->sortingLayer = layer;
+    r->orderInLayer = order;
+    return r;
+  }
+  std::vector<std::string> order() {
+    DrawList list;
+    builder.build(e, screen, list);
+    std::vector<std::string> names;
+    for (auto& c : list.commands) names.push_back(c.kind == DrawKind::Sprite ? c.sprite : "fill");
+    return names;
+  }
+};
+
+TEST(DrawList, SortsByLayerThenOrderThenDistanceThenHierarchy) {
+  Scene s;
+  s.sprite("a", "UI layer", 0)->sprite = "a";
+  s.sprite("b", "Default", 5)->sprite = "b";
+  s.sprite("c", "Ball", -3)->sprite = "c";
+  s.sprite("d", "Default", 5, {0, 0, 2})->sprite = "d";  // farther: before b
+  s.sprite("e", "Ball", -3)->sprite = "e";                // same key as c: after it
+  s.sprite("f", "Unknown layer", 6)->sprite = "f";        // drawn as Default
+  for (const char* n : {"a", "b", "c", "d", "e", "f"}) s.catalog.add(n, 10, 10);
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"d", "b", "f", "c", "e", "a"}));
+}
+
+TEST(DrawList, OverlayCanvasDrawsOverEveryLayerAndCameraCanvasSortsWithTheWorld) {
+  Scene s;
+  s.sprite("ball", "UI layer", 100);
+  auto makeCanvas = [&](Canvas::RenderMode mode, const char* layer, int order) {
+    GameObject* c = s.e.createObject("Canvas");
+    c->addComponent<RectTransform>();
+    auto* canvas = c->addComponent<Canvas>();
+    canvas->renderMode = mode;
+    canvas->sortingLayer = layer;
+    canvas->sortingOrder = order;
+    GameObject* img = s.e.createObject("Panel", c);
+    img->addComponent<RectTransform>()->stretch();
+    img->addComponent<Image>()->sprite = mode == Canvas::RenderMode::Overlay ? "wide" : "";
+  };
+  makeCanvas(Canvas::RenderMode::Overlay, "Default", 0);
+  makeCanvas(Canvas::RenderMode::Camera, "Default", -10);  // a background canvas
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"fill", "ball", "wide"}));
+}
+
+TEST(DrawList, SpriteSizeFollowsPixelsPerUnitScaleAndCamera) {
+  Scene s;
+  SpriteRenderer* r = s.sprite("ball", "Default", 0, {1, 2, 0});
+  r->gameObject()->setLocalScale({2, -1, 1});
+  r->gameObject()->setLocalRotation(30);
+  DrawList list;
+  s.builder.build(s.e, s.screen, list);
+  ASSERT_EQ(list.commands.size(), 1u);
+  const DrawCommand& c = list.commands[0];
+  // 1920 pixels show 14.2 units, and a sprite's pixels are reference pixels: 98 px wide at scale 1.
+  EXPECT_NEAR(c.size.x, 196, 0.01f);
+  EXPECT_NEAR(c.size.y, 98, 0.01f);
+  EXPECT_NEAR(c.center.x, 540 + kPixelsPerUnit, 0.01f);
+  EXPECT_NEAR(c.center.y, 960 - 2 * kPixelsPerUnit, 0.01f);
+  EXPECT_FLOAT_EQ(c.rotation, -30);
+  EXPECT_TRUE(c.flipY);
+  EXPECT_FALSE(c.flipX);
+}
+
+TEST(DrawList, HiddenObjectsAndRenderersDrawNothingAndTheDigestSeesChanges) {
+  Scene s;
+  SpriteRenderer* r = s.sprite("ball", "Default", 0);
+  DrawList a, b;
+  s.builder.build(s.e, s.screen, a);
+  s.builder.build(s.e, s.screen, b);
+  EXPECT_EQ(a.hash(), b.hash());
+  r->color.a = 0.5f;
+  s.builder.build(s.e, s.screen, b);
+  EXPECT_NE(a.hash(), b.hash());
+  r->visible = false;
+  EXPECT_TRUE(s.order().empty());
+  r->visible = true;
+  r->gameObject()->setActive(false);
+  EXPECT_TRUE(s.order().empty());
+}
+
+TEST(SpriteRenderer, BoundsUseCatalogSizeAndScale) {
+  Scene s;
+  SpriteRenderer* r = s.sprite("ball", "Default", 0, {1, 1, 0});
+  r->gameObject()->setLocalScale({0.5f, 0.5f, 1});
+  Vec2 h = r->halfSize(s.catalog);
+  EXPECT_NEAR(h.x, 98 / kPixelsPerUnit / 4, 1e-5f);
+  Rect b = r->bounds(s.catalog);
+  EXPECT_NEAR(b.x + b.w / 2, 1, 1e-5f);
+}
+
+}  // namespace
