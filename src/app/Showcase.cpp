@@ -1,5 +1,6 @@
 #include "app/Showcase.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,19 @@ class Spinner : public Behaviour {
   float degreesPerSecond = 45;
   void update() override {
     gameObject()->setLocalRotation(gameObject()->localRotation() + degreesPerSecond * engine().time().deltaTime);
+  }
+};
+
+// Scales a full-screen picture so it covers the camera's view on any screen shape.
+class CoverView : public Behaviour {
+ public:
+  Vec2 size;  // world size of the picture at scale 1
+  void lateUpdate() override {
+    Camera* cam = Camera::main(engine());
+    if (!cam || size.x <= 0 || size.y <= 0) return;
+    Rect view = cam->viewRect(engine().input().screenSize());
+    float k = std::max(view.w / size.x, view.h / size.y);
+    gameObject()->setLocalScale({k, k, 1});
   }
 };
 
@@ -93,7 +107,8 @@ Showcase Showcase::build(Engine& e, const SpriteCatalog& catalog, const std::fil
   cam->addComponent<CameraSize>();
   sc.camera = cam;
 
-  sprite(e, "Background", "background", {0, 0, 0}, "Default", -100);
+  GameObject* bg = sprite(e, "Background", "background", {0, 0, 0}, "Default", -100);
+  bg->addComponent<CoverView>()->size = catalog.worldSize("background");
 
   // A small cluster of balls on the "Ball" layer, in offset rows like the board.
   const char* colours[] = {"ball_blue", "ball_green", "ball_red", "ball_violet", "ball_yellow"};
