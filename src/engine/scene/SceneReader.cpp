@@ -156,7 +156,8 @@ GameObject* SceneReader::buildObject(const Json& node, GameObject* parent, FileS
   if (auto it = node.find("layer"); it != node.end()) {
     int layer = -1;
     if (!decodeValue(*it, layer) || layer < 0 || layer > 31)
-      error(scope, path, "layer", "expected a layer number 0..31, got " + it->dump());
+      error(scope, path, "layer",
+            "expected a layer number 0..31, got " + (it->is_number() ? it->dump() : describeJson(*it)));
     else o->setLayer(layer);
   }
   if (auto it = node.find("transform"); it != node.end()) readTransform(*it, *o, scope);
@@ -277,7 +278,7 @@ void SceneReader::attachAll(const Json& list, const char* key, const TypeTable& 
   bool behaviours = &table == &types_.behaviours;
   for (const Json& item : list) {
     if (!item.is_object() || item.size() != 1) {
-      error(scope, object.path(), key, "expected {\"Type\": {settings}}, got " + item.dump());
+      error(scope, object.path(), key, "expected {\"Type\": {settings}}, got " + describeJson(item));
       continue;
     }
     const std::string& name = item.begin().key();
