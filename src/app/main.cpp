@@ -5,11 +5,17 @@
 
 #include "app/AppOptions.h"
 #include "app/Backend.h"
+#include "app/LevelRun.h"
 #include "engine/core/Random.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
+  if (WantsLevelRun(args)) {
+    auto level = ParseLevelRun(args, error);
+    if (!level) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 2;
+    return RunLevel(*level);
+  }
   auto options = AppOptions::parse(args, error);
   if (!options) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());

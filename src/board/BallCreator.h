@@ -2,6 +2,7 @@
 // The board builder on "Creator": grid geometry from the screen width, borders and walls, the grid of
 // cells and the balls of the level, grid queries, and the board slide that keeps the lowest balls a
 // fixed distance above the launcher.
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ class BallCreator : public engine::Behaviour {
   // How the last level load went (a failed load leaves the screen without a board).
   LevelLoadResult lastLoad;
 
+  // A level text to play instead of the one found by number (a level file given on the command line).
+  static inline std::optional<std::string> levelTextOverride;
+
   // The builder of the current game screen.
   static inline BallCreator* Instance = nullptr;
 
@@ -142,6 +146,8 @@ class BallCreator : public engine::Behaviour {
   engine::GameObject* makeCell(int r, int c, engine::Vec3 position, bool world);
   void setupColliders(engine::GameObject* ballObject);
   void finishSlide(bool inGameCheck, int remembered);
+  // The centre piece of a Rounded level, at the middle of the cluster.
+  void placeCentrePiece();
   engine::GameObject* topBorder_ = nullptr;
   engine::GameObject* meshesRoot_ = nullptr;  // "-Meshes", which the slide moves
 };

@@ -6,6 +6,10 @@
 #include "engine/core/Routine.h"
 #include "play/GameState.h"
 
+namespace engine {
+class FieldReader;
+}
+
 // What setting a state does, besides storing it.
 enum class StateAction {
   None,              // nothing (the same state again)

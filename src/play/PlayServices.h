@@ -14,6 +14,8 @@ class PlayServices {
   virtual void easeLevelStart(int /*level*/) {}
   // Attaches the rotating-cluster behaviour to "-Meshes" of a Rounded level.
   virtual void attachRoundedCluster(engine::GameObject* /*meshes*/) {}
+  // A target star was placed on a free top cell (the targets part gives it its flight).
+  virtual void targetStarCreated(engine::GameObject* /*star*/) {}
   // The last level the player data recorded as played.
   virtual int playedLevel() { return 0; }
   // Adds one to the completed levels and reports the level as passed.

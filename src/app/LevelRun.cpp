@@ -1,0 +1,219 @@
+#include "app/LevelRun.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/HeadlessReport.h"
+#include "app/Presentation.h"
+#include "board/BallCreator.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameTypes.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/sdl/OffscreenCapture.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderSystem.h"
+#include "engine/sdl/SdlRunLoop.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/UiSystem.h"
+#include "level/QApp.h"
+#include "level/Util.h"
+#include "play/GamePlay.h"
+
+using namespace engine;
+
+namespace {
+
+// Frames a headless run may take to reach the point where the level waits for the player.
+constexpr int kIdleFrameLimit = 60 * 60;
+
+bool parseInt(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+
+// The level waits for the player: banner gone, no slide, no shot being resolved.
+bool levelIdle(engine::Engine& engine) {
+  if (engine.time().frameCount < 2) return false;
+  GameState s = GamePlay::GameStatus();
+  bool waiting = s == GameState::Playing || s == GameState::GameOver || s == GameState::Win;
+  return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
+}
+
+// Scenes from data with the game's behaviours, the level chosen, the game screen loaded.
+bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+  engine.addSystem<PhysicsSystem>(engine);
+  SceneLoader& loader = SceneLoader::install(engine, assets);
+  registerGameTypes(loader.types().behaviours, loader.types().handlers);
+  Util::SetAppContentPath(assets + "/");
+  Prefs::global().setInt("OpenLevel", o.level);
+  if (!o.levelFile.empty()) {
+    std::ifstream in(o.levelFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "plinkora: cannot read level file '%s'\n", o.levelFile.c_str());
+      return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    BallCreator::levelTextOverride = text.str();
+  }
+  std::string error;
+  if (!engine.scenes().loadNow("game", LoadMode::Single, &error)) {
+    std::fprintf(stderr, "plinkora: the game screen cannot be loaded: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+int runHeadlessLevel(const LevelRunOptions& o) {
+  const AppOptions& a = o.app;
+  Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
+  QApp::Instance().loadLevelFromResource = a.dataDir.empty();
+  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  std::string assets = a.resolvedAssets();
+
+  std::unique_ptr<SdlContext> sdl;
+  Presentation pres;
+  std::unique_ptr<OffscreenCapture> capture;
+  if (!a.screenshot.empty()) {
+    sdl = std::make_unique<SdlContext>(false);
+    if (!sdl->ok()) {
+      std::fprintf(stderr, "plinkora: cannot start the offscreen renderer: %s\n", sdl->error().c_str());
+      return 1;
+    }
+    if (!pres.load(assets)) return 1;
+    capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
+  }
+  Engine engine;
+  engine.addSystem<UiSystem>(engine);
+  HeadlessRunner runner(engine, screen, capture.get());
+  if (!openGameScreen(engine, o, assets)) return 1;
+  if (a.frames > 0 && !o.untilIdle)
+    runner.runFrames(a.frames);
+  else
+    runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+
+  HeadlessReportInput in;
+  in.level = o.level;
+  in.seed = a.seed ? *a.seed : 1;
+  in.screenWidth = screen.x;
+  in.screenHeight = screen.y;
+  std::string report = BuildHeadlessReport(engine, in);
+  if (o.report.empty()) {
+    std::printf("%s\n", report.c_str());
+  } else {
+    std::ofstream out(o.report, std::ios::binary | std::ios::trunc);
+    out << report << "\n";
+    if (!out) {
+      std::fprintf(stderr, "plinkora: cannot write the report to '%s'\n", o.report.c_str());
+      return 1;
+    }
+  }
+  if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
+  return 0;
+}
+
+int runWindowLevel(const LevelRunOptions& o) {
+  const AppOptions& a = o.app;
+  SdlContext sdl(true);
+  if (!sdl.ok() || !sdl.hasDisplay()) {
+    std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
+                         "  plinkora --headless --level %d --screenshot level.png\n", o.level);
+    return 2;
+  }
+  std::string assets = a.resolvedAssets();
+  Presentation pres;
+  if (!pres.load(assets)) return 1;
+  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  SdlWindow window;
+  std::string error;
+  RendererChoice choice = a.renderer == "gl" ? RendererChoice::OpenGL
+                          : a.renderer == "software" ? RendererChoice::Software : RendererChoice::Auto;
+  if (!window.open("Plinkora", a.screenWidth, a.screenHeight, choice, false, error)) {
+    std::fprintf(stderr, "plinkora: %s\n", error.c_str());
+    return 1;
+  }
+  Engine engine;
+  engine.input().setScreenSize(window.screenSize());
+  engine.addSystem<UiSystem>(engine);
+  auto* audioSystem = engine.addSystem<AudioSystem>(engine);
+  SdlAudioDevice mixer(pres.assets / "sound");
+  NullAudioDevice silent;
+  if (mixer.open(error)) {
+    audioSystem->setDevice(&mixer);
+  } else {
+    Log::warning("No sound device (" + error + "); playing silently");
+    audioSystem->setDevice(&silent);
+  }
+  auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
+  SdlInput input(engine, window, renderer);
+  if (!openGameScreen(engine, o, assets)) return 1;
+  SdlRunLoop loop(engine, input);
+  int frames = a.frames;
+  if (!a.screenshot.empty() && frames == 0) frames = 120;
+  loop.run(frames, [&] {
+    if (engine.input().backPressed()) loop.quit();
+    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
+        BallCreator::speedupflag == 0)
+      BallCreator::speedupflag = 1;
+    if (!a.screenshot.empty() && engine.time().frameCount == frames - 1) renderer->captureNextFrame(a.screenshot);
+  });
+  Prefs::global().save();
+  return 0;
+}
+
+}  // namespace
+
+bool WantsLevelRun(const std::vector<std::string>& args) {
+  for (const auto& a : args)
+    if (a == "--level" || a == "--level-file") return true;
+  return false;
+}
+
+std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
+  LevelRunOptions o;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report";
+    if (takesValue && i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return std::nullopt;
+    }
+    if (a == "--level") {
+      if (!parseInt(args[++i], o.level) || o.level < 1) {
+        error = "--level needs a level number from 1, not '" + args[i] + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--level-file") {
+      o.levelFile = args[++i];
+    } else if (a == "--report") {
+      o.report = args[++i];
+    } else if (a == "--until-idle") {
+      o.untilIdle = true;
+    } else {
+      rest.push_back(a);
+    }
+  }
+  if (o.level == 0) o.level = 1;
+  auto app = AppOptions::parse(rest, error);
+  if (!app) return std::nullopt;
+  o.app = *app;
+  return o;
+}
+
+int RunLevel(const LevelRunOptions& o) {
+  Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
+  return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
+}
