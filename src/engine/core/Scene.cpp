@@ -16,23 +16,29 @@ bool SceneManager::loadNow(const std::string& name, LoadMode mode, std::string* 
     Log::error("cannot load scene '" + name + "': no scene builder installed");
     return false;
   }
+  // The new scene is built first; the old ones go only once it is known to be good, and before
+  // any of the new behaviours wake up (so name lookups in awake see the new scene alone).
+  std::vector<Scene*> old;
+  if (mode == LoadMode::Single)
+    for (auto& s : scenes_) old.push_back(s.get());
   auto scene = std::make_unique<Scene>(name);
   Scene* raw = scene.get();
-  if (mode == LoadMode::Single) {
-    for (auto& s : scenes_)
-      while (!s->roots_.empty()) engine_.destroyImmediate(s->roots_.back().get());
-    scenes_.clear();
-  }
   scenes_.push_back(std::move(scene));
   std::string why;
   engine_.beginBatch();
   bool ok = builder_(engine_, *raw, why);
+  if (!ok) {
+    while (!raw->roots_.empty()) engine_.destroyImmediate(raw->roots_.back().get());
+    std::erase_if(scenes_, [raw](auto& s) { return s.get() == raw; });
+  } else {
+    for (Scene* s : old)
+      while (!s->roots_.empty()) engine_.destroyImmediate(s->roots_.back().get());
+    std::erase_if(scenes_, [&old](auto& s) { return std::find(old.begin(), old.end(), s.get()) != old.end(); });
+  }
   engine_.endBatch();
   if (!ok) {
     Log::error("cannot load scene '" + name + "': " + why);
     if (error) *error = why;
-    while (!raw->roots_.empty()) engine_.destroyImmediate(raw->roots_.back().get());
-    std::erase_if(scenes_, [raw](auto& s) { return s.get() == raw; });
     return false;
   }
   engine_.markDirty();

@@ -55,9 +55,10 @@ TEST_F(SceneFixture, FailedLoadReportsAndKeepsNothingHalfBuilt) {
   ASSERT_TRUE(engine.scenes().loadNow("menu", LoadMode::Single));
   std::string error;
   LogCapture capture;
-  EXPECT_FALSE(engine.scenes().loadNow("broken", LoadMode::Additive, &error));
+  EXPECT_FALSE(engine.scenes().loadNow("broken", LoadMode::Single, &error));
   EXPECT_EQ(error, "no such scene file");
   EXPECT_TRUE(capture.contains("broken"));
   EXPECT_EQ(engine.scenes().find("broken"), nullptr);
-  EXPECT_NE(engine.find("menu-root"), nullptr);
+  EXPECT_NE(engine.find("menu-root"), nullptr) << "a scene that cannot load leaves the current one standing";
+  EXPECT_EQ(engine.scenes().activeSceneName(), "menu");
 }
