@@ -160,14 +160,11 @@ int runWindowLevel(const LevelRunOptions& o) {
   SdlInput input(engine, window, renderer);
   if (!openGameScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
-  int frames = a.frames;
-  if (!a.screenshot.empty() && frames == 0) frames = 120;
-  loop.run(frames, [&] {
+  loop.run(a.frames, [&] {
     if (engine.input().backPressed()) loop.quit();
     if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
         BallCreator::speedupflag == 0)
       BallCreator::speedupflag = 1;
-    if (!a.screenshot.empty() && engine.time().frameCount == frames - 1) renderer->captureNextFrame(a.screenshot);
   });
   Prefs::global().save();
   return 0;
