@@ -77,6 +77,14 @@ class ball : public engine::Behaviour {
   void PlayHitAnim(engine::Vec3 newBallPos, BallList& animTable);
   // Starts this ball's push routine (unless one runs) and spreads the ripple from it.
   void PlayHitAnimCorStart(engine::Vec3 newBallPos, float force, BallList& animTable);
+  // Wall contacts of this ball's flight (known from the moment it is fired).
+  int rebounds = 0;
+  // Fires the launcher ball towards the world point P (the release point); the rules were checked.
+  void fire(engine::Vec3 P);
+  // Joins the grid at the landing cell: first step of the shot resolution.
+  void attach();
+  // Height of a ball on screen in world units.
+  static float ballHeight();
 
   // ---- shot resolution
   // Attachment, matching, popping, dropping, board slide and next shot.
@@ -109,6 +117,14 @@ class ball : public engine::Behaviour {
   void FlyToTarget(float delaytime);
   // True for an object tagged "dead".
   static bool isDeadBall(engine::GameObject* go);
+  // Waits t, pops the ball, and 0.3 s later scores 10 points (not for target balls).
+  engine::Routine growUpDelay(float t);
+  // The pop animation: grows, flashes, and goes (once per ball).
+  engine::Routine explode();
+  // The flight of a freed target to the target icon.
+  engine::Routine FlyToTargetCor(float delaytime);
+  // The pop animation has started on this ball.
+  bool popStarted = false;
 
  private:
   bool destroyed_ = false;

@@ -1,0 +1,11 @@
+#include "ball/BallTypesRegistry.h"
+
+#include "ball/DrawLine.h"
+#include "ball/LinePoint.h"
+#include "ball/RotateFaShePao.h"
+
+void registerBallTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry&) {
+  behaviours.add<DrawLine>("DrawLine");
+  behaviours.add<LinePoint>("LinePoint");
+  behaviours.add<RotateFaShePao>("RotateFaShePao");
+}

@@ -1,0 +1,182 @@
+// Balls leaving the board other than by popping: falling under gravity, the throw after a win, and
+// the flight of a freed target to the target icon.
+#include <cmath>
+
+#include "ball/DrawLine.h"
+#include "ball/ObstacleHooks.h"
+#include "ball/ball.h"
+#include "board/BallCreator.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fx/SoundBase.h"
+#include "level/LevelData.h"
+#include "play/GameObjects.h"
+#include "play/mainscript.h"
+#include "ball/PopEffects.h"
+
+namespace {
+// A falling ball this far below the bottom of the view has left the screen.
+constexpr float kBelowScreen = 2;
+
+bool flyingTargetMode() {
+  ModeGame m = LevelData::mode;
+  return m == ModeGame::Animals || m == ModeGame::Food || m == ModeGame::Boss;
+}
+
+float viewBottom(engine::Engine& e) {
+  if (auto* cam = engine::Camera::main(e)) {
+    engine::Rect v = cam->viewRect(e.input().screenSize());
+    return v.y;
+  }
+  return -10;
+}
+
+// A smooth curve through keys (time, value), flat at the first and last key.
+struct Key {
+  float t, v;
+};
+float curve(const Key* k, int n, float t) {
+  if (t <= k[0].t) return k[0].v;
+  if (t >= k[n - 1].t) return k[n - 1].v;
+  int i = 0;
+  while (t > k[i + 1].t) ++i;
+  auto slope = [&](int j) {
+    if (j == 0 || j == n - 1) return 0.0f;
+    return (k[j + 1].v - k[j - 1].v) / (k[j + 1].t - k[j - 1].t);
+  };
+  float h = k[i + 1].t - k[i].t;
+  float s = (t - k[i].t) / h;
+  float s2 = s * s, s3 = s2 * s;
+  return (2 * s3 - 3 * s2 + 1) * k[i].v + (s3 - 2 * s2 + s) * h * slope(i) + (-2 * s3 + 3 * s2) * k[i + 1].v +
+         (s3 - s2) * h * slope(i + 1);
+}
+
+engine::Routine leaveScreen(ball& self) {
+  engine::Engine& e = self.engine();
+  BallRef me(self.gameObject());
+  while (engine::GameObject* o = me.get()) {
+    if (o->position().y < viewBottom(e) - kBelowScreen) {
+      e.destroy(o);
+      co_return;
+    }
+    co_await engine::nextFrame();
+  }
+}
+}  // namespace
+
+void ball::StartFall(float delaytime) {
+  engine::Engine& e = engine();
+  engine::GameObject* o = gameObject();
+  setEnabled(false);
+  if (isTarget) {
+    if (LevelData::mode == ModeGame::Vertical) {
+      SpawnTargetStar(e, o->position(), BallCreator::scalerate);
+    } else if (flyingTargetMode() && delaytime < 100) {
+      FlyToTarget(delaytime);
+      return;
+    }
+  }
+  setTarget = false;
+  o->setParent(nullptr, true);
+  o->setLayer(13);
+  o->setTag("Ball");
+  auto* rb = o->getComponent<engine::Rigidbody2D>();
+  if (!rb) rb = o->addComponent<engine::Rigidbody2D>();
+  rb->setBodyType(engine::BodyType::Dynamic);
+  rb->setGravityScale(1);
+  rb->fixedRotation = false;
+  engine::Vec2 v = rb->velocity();
+  if (delaytime > 999) {
+    float u1 = e.random().range(0.0f, 1.0f), u2 = e.random().range(0.0f, 1.0f), u3 = e.random().range(0.0f, 1.0f);
+    float vx = (u1 + 0.5f) * 4 * (u2 > 0.5f ? 1 : -1);
+    v = {v.x + vx, v.y + (u3 + 0.5f) * 20};
+    rb->setVelocity(v);
+    DrawLine::fasheangle = static_cast<float>(std::atan(v.x / v.y) * 180.0 / M_PI);
+    setEnabled(true);
+    leftball = true;
+  } else {
+    rb->setVelocity({v.x + static_cast<float>(e.random().range(-2, 2)), v.y});
+  }
+  auto colliders = o->getComponents<engine::CircleCollider2D>();
+  if (!colliders.empty()) {
+    colliders[0]->setEnabled(true);
+    colliders[0]->setTrigger(false);
+    colliders[0]->setRadius(BallCreator::ballradius * 0.45f / BallCreator::scalerate);
+  }
+  falling = true;
+  startRoutine(leaveScreen(*this));
+}
+
+void ball::PushBallAFterWin() {
+  auto colliders = gameObject()->getComponents<engine::CircleCollider2D>();
+  float radii[2] = {BallCreator::colliderradius * BallCreator::ballradius / BallCreator::scalerate,
+                    BallCreator::colliderradius2 * BallCreator::ballradius / BallCreator::scalerate};
+  for (size_t i = 0; i < colliders.size() && i < 2; ++i) {
+    colliders[i]->offset = {0, 0.02f};
+    colliders[i]->setRadius(radii[i]);
+  }
+  setTarget = true;
+  startTime = static_cast<float>(engine().time().time);
+  target = {};
+  startRoutine([](ball* self) -> engine::Routine {
+    co_await engine::wait(BallCreator::changespeed);
+    self->StartFall(1000);
+  }(this));
+}
+
+void ball::FlyToTarget(float delaytime) { startRoutine(FlyToTargetCor(delaytime)); }
+
+engine::Routine ball::FlyToTargetCor(float delaytime) {
+  engine::Engine& e = engine();
+  ResetFlagOnBoard(gameObject());
+  notconsider = true;
+  if (delaytime > 0) co_await engine::wait(delaytime);
+  engine::GameObject* o = gameObject();
+  isTarget = false;
+  int kind = static_cast<int>(ball_color);
+  auto* sr = o->getComponent<engine::SpriteRenderer>();
+  if (kind >= 8 && kind <= 12)
+    ShowBareAnimal(*this);
+  else if (kind == static_cast<int>(BallColor::food) && sr)
+    sr->sprite = foodnotinbubble;
+  else if (kind == static_cast<int>(BallColor::boss) && sr)
+    sr->sprite = bossnotinbubble;
+  if (sr) {
+    sr->sortingLayer = "UI layer";
+    sr->orderInLayer = 100;
+    sr->visible = true;
+  }
+  engine::GameObject* icon = FindAny(e, "Target_Icon");
+  if (!icon) icon = FindAny(e, "Canvas/Target_Icon");
+  engine::Vec3 from = o->position();
+  engine::Vec3 to = icon ? icon->position() : engine::Vec3{from.x, from.y + 6, 0};
+  mainscript* m = mainscript::Instance;
+  if (m && m->TargetCounter < m->TotalTargets) m->TargetCounter += 1;
+  SoundBase* sb = SoundBase::Instance;
+  if (kind >= 7 && kind <= 13) {
+    if (sb) sb->Play(kind == 13 ? sb->newfood : sb->newanimal);
+    if (m) m->PopupScore(500, from);
+    if (kind <= 12) StartBabyLanding(*this);
+  } else if (kind == static_cast<int>(BallColor::boss)) {
+    if (sb) sb->Play(sb->newboss);
+    if (m) m->PopupScore(5000, from);
+  }
+  MamaLaugh(e);
+
+  engine::Vec3 s0 = o->localScale();
+  const Key xs[] = {{0, from.x}, {0.5f, to.x}};
+  const Key ys[] = {{0, from.y}, {0.2f, from.y - 1}, {0.5f, to.y}};
+  const Key ss[] = {{0, s0.x}, {0.25f, 3 * s0.x}, {0.5f, 0.5f * s0.x}};
+  double start = e.time().time;
+  while (true) {
+    float t = static_cast<float>(e.time().time - start);
+    if (t >= 0.6f) break;
+    o->setPosition({curve(xs, 2, t), curve(ys, 3, t), 0});
+    float s = curve(ss, 3, t);
+    o->setLocalScale({s, s, 1});
+    co_await engine::nextFrame();
+  }
+  e.destroy(o);
+}
