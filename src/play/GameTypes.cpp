@@ -1,10 +1,12 @@
 // The game's behaviours and handlers for the scene loader.
 #include "engine/scene/GameTypes.h"
 
+#include "ball/BallTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
+  registerBallTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
 }
