@@ -3,10 +3,12 @@
 
 #include "ball/BallTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
+#include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
   registerBallTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
+  registerLooksTypes(behaviours, handlers);
 }

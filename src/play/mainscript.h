@@ -4,11 +4,13 @@
 // check of mode Rounded.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "level/BallColor.h"
 
@@ -138,6 +140,16 @@ class mainscript : public engine::Behaviour {
   void SetColorsForNewBall();
   // The colour watch, for the life of the screen.
   engine::Routine CheckColors();
+  // Kinds the next launcher balls take in order instead of the draw (--launcher-colors); consumed.
+  static inline std::vector<int> launcherColors;
+  // The fixed colour of a level's first launcher ball, or none.
+  static BallColor FixedFirstColor(int level);
+  // The two colours of a two-colour kind (33..42), or none.
+  static std::pair<BallColor, BallColor> TwoColorsOf(int code);
+  // The weighted draw: a in 1..total-1 picks the first colour whose running sum reaches it; draws
+  // again (at most six times) while it repeats last, unless a coin says keep. Counts the draws.
+  static BallColor DrawWeighted(const std::map<BallColor, int>& weights, BallColor last, engine::Random& random,
+                                int& draws);
 
   // ---- launcher slots
   // Starts the refill.
@@ -158,6 +170,18 @@ class mainscript : public engine::Behaviour {
   void ShootOne();
   // No ball in flight any more; waiting balls recoloured.
   void forNextShoot();
+  // The kinds waiting in the launcher, second and third slot (0 for an empty slot).
+  std::vector<int> LauncherKinds() const;
+  // Reads "c1,c2,..." (kinds 1..73) into launcherColors; false with the reason on a bad list.
+  static bool ParseLauncherColors(const std::string& text, std::string& error);
+  // A new launcher ball in an empty slot (arrival pulse when asked); newBall only in the launcher.
+  engine::GameObject* CreateInSlot(engine::GameObject* slot, bool pulse);
+  // Moves a ball along a slot path to the slot it ends at, in changespeed.
+  void MoveAlongPath(engine::GameObject* ballObject, engine::GameObject* path, engine::GameObject* toSlot);
+  // The arrival pulse: the ball's own animation and a scale up to animscale and back.
+  void ArrivalPulse(engine::GameObject* ballObject);
+  // Sets the newBall flag of the ball in a slot, if any.
+  static void SetNewBall(engine::GameObject* ballObject, bool value);
 
   // ---- score and combos
   // Adds to the score and shows the value floating at the position.
@@ -171,6 +195,12 @@ class mainscript : public engine::Behaviour {
   void setComboCount(int v);
   // Sends a creature away, twice.
   void DestroyBugs();
+  // Bonus of a popped group of n balls: 0 up to 3, then 20n-30, 30n-80, 40n-150, 50n-240 from 10.
+  static int GroupBonus(int n);
+  // Extra bonus of a pop sequence by the combo counter: 2 -> 50, 3 -> 100, 4 -> 200, 5 and more -> 400.
+  static int ComboBonus(int combo);
+  // Hangs a new floating number from a template under "CanvasScore" at a world position; null without one.
+  engine::GameObject* ShowFloatingNumber(const std::string& templatePath, int value, engine::Vec3 pos);
 
   // The Grid behaviour of a slot object, or null.
   static Grid* SlotOf(engine::GameObject* slot);

@@ -1,0 +1,102 @@
+// Score and combos: points go to the level's score and float up as numbers; a combo that ends sends
+// the creatures away and resets the pots' multiplier.
+#include "board/BallCreator.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "play/mainscript.h"
+
+namespace {
+
+// Seconds a floating number stays.
+constexpr float kPopupLife = 1.0f;
+// Times a combo that ended sends a creature away.
+constexpr int kBugsSentAway = 2;
+
+engine::Text* firstText(engine::GameObject* o) {
+  if (auto* t = o->getComponent<engine::Text>()) return t;
+  for (const auto& c : o->children())
+    if (auto* t = firstText(c.get())) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+int mainscript::GroupBonus(int n) {
+  if (n >= 10) return 50 * n - 240;
+  if (n >= 8) return 40 * n - 150;
+  if (n >= 6) return 30 * n - 80;
+  if (n >= 4) return 20 * n - 30;
+  return 0;
+}
+
+int mainscript::ComboBonus(int combo) {
+  if (combo >= 5) return 400;
+  if (combo == 4) return 200;
+  if (combo == 3) return 100;
+  if (combo == 2) return 50;
+  return 0;
+}
+
+engine::GameObject* mainscript::ShowFloatingNumber(const std::string& templatePath, int value, engine::Vec3 pos) {
+  engine::Engine& e = engine();
+  engine::SceneLoader* loader = engine::SceneLoader::of(e);
+  if (!loader || templatePath.empty()) return nullptr;
+  engine::GameObject* canvasScore = e.find("CanvasScore");
+  engine::GameObject* o = loader->templates().instantiate(templatePath, canvasScore, pos);
+  if (!o) return nullptr;
+  o->setLocalRotation(0);
+  o->setLocalScale({1, 1, 1});
+  // On the interface the number stands where the world point appears on screen.
+  auto* rect = o->getComponent<engine::RectTransform>();
+  engine::Camera* cam = engine::Camera::main(e);
+  engine::Canvas* canvas = canvasScore ? canvasScore->getComponentInParent<engine::Canvas>() : nullptr;
+  if (rect && cam && canvas) {
+    engine::Vec2 screen = e.input().screenSize();
+    engine::Vec2 px = cam->worldToScreen({pos.x, pos.y}, screen);
+    float f = canvas->scaleFactor(screen);
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->anchoredPosition = {px.x / f, (screen.y - px.y) / f};
+    o->setLocalPosition({0, 0, 0});
+  }
+  if (engine::Text* t = firstText(o)) t->setText(std::to_string(value));
+  e.destroy(o, kPopupLife);
+  return o;
+}
+
+void mainscript::PopupScore(int value, engine::Vec3 pos) {
+  score += value;
+  ShowFloatingNumber(popupScore, value, pos);
+}
+
+void mainscript::PopupBonusScore(int value, engine::Vec3 pos) {
+  score += value;
+  ShowFloatingNumber(popupBonusScore, value, pos);
+}
+
+void mainscript::setComboCount(int v) {
+  _ComboCount = v;
+  if (v > 0) {
+    if (creatorBall) creatorBall->CreateBug(lastBall, v);
+    return;
+  }
+  DestroyBugs();
+  if (FireEffect) FireEffect->setActive(false);
+  doubleScore = 1;
+}
+
+void mainscript::DestroyBugs() {
+  engine::GameObject* spiders = engine().find("Spiders");
+  if (!spiders) return;
+  for (int round = 0; round < kBugsSentAway; ++round) {
+    std::vector<engine::GameObject*> bugs;
+    for (const auto& holder : spiders->children())
+      if (holder->childCount() > 0) bugs.push_back(holder->child(0));
+    if (bugs.empty()) continue;
+    engine::GameObject* chosen = bugs[engine().random().range(0, static_cast<int>(bugs.size()))];
+    chosen->sendMessage("MoveOut");
+  }
+}
