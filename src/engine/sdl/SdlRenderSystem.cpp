@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderSystem.h"
 
 #include "engine/render/ScreenSettings.h"
+#include "engine/sdl/OffscreenCapture.h"
 
 namespace engine {
 
@@ -26,6 +27,10 @@ void SdlRenderSystem::render() {
   lastDrawFrame_ = frame;
   window_.beginDraw();
   drawer_.draw(list_);
+  if (!capturePath_.empty()) {
+    captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
+    capturePath_.clear();
+  }
   window_.present();
   ++drawn_;
 }

@@ -2,6 +2,7 @@
 // Draws each frame into the window, but only when it differs from the one on screen (or the engine
 // marked a change, or the window needs a repaint): a still screen costs no drawing at all.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawListBuilder.h"
@@ -17,6 +18,13 @@ class SdlRenderSystem : public System {
   void render() override;
   // Draws the next frame even if nothing changed (window exposed, resized).
   void forceRedraw() { force_ = true; }
+  // Draws the next frame and saves it as PNG before showing it.
+  void captureNextFrame(std::string pngPath) {
+    capturePath_ = std::move(pngPath);
+    force_ = true;
+  }
+  // True once the requested capture was written.
+  bool captureDone() const { return captureDone_; }
   // Frames drawn and presented so far.
   int64_t framesDrawn() const { return drawn_; }
   // Frames skipped because nothing changed.
@@ -34,6 +42,8 @@ class SdlRenderSystem : public System {
   bool force_ = true;
   int64_t drawn_ = 0, skipped_ = 0;
   int64_t lastDrawFrame_ = -1000;
+  std::string capturePath_;
+  bool captureDone_ = false;
 };
 
 }  // namespace engine
