@@ -98,10 +98,12 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   if (!openGameScreen(engine, o, assets)) return 1;
-  if (a.frames > 0 && !o.untilIdle)
+  if (a.frames > 0 && !o.untilIdle && !o.shots.any())
     runner.runFrames(a.frames);
   else
     runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+  std::vector<ShotOutcome> shots;
+  if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
 
   HeadlessReportInput in;
   in.level = o.level;
@@ -109,6 +111,17 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
+  if (o.shots.any()) {
+    // The shots, then the final board, state, score and stars.
+    auto j = nlohmann::ordered_json::parse(report);
+    j["shots"] = ShotsJson(shots);
+    for (const char* late : {"board", "state", "score", "stars"}) {
+      auto v = j[late];
+      j.erase(late);
+      j[late] = v;
+    }
+    report = j.dump();
+  }
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -197,6 +210,8 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (TakeShotOption(args, i, o.shots, error)) {
+      if (!error.empty()) return std::nullopt;
     } else if (a == "--until-idle") {
       o.untilIdle = true;
     } else {

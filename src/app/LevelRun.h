@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/HeadlessShots.h"
 
 struct LevelRunOptions {
   int level = 0;              // 0: not a level run
   std::string levelFile;      // a level text to play as level `level`
   bool untilIdle = false;     // run until the level waits for the player
   std::string report;         // where the JSON report goes ("" = standard output)
+  ShotPlan shots;             // --shots and --bot
   AppOptions app;             // everything else on the command line
 };
 

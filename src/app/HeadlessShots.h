@@ -1,0 +1,53 @@
+#pragma once
+// Shots without a window: each aim angle is fired by pressing and releasing the pointer at a point
+// along that angle from the launcher, once the board is idle again; the bot keeps firing the first
+// angle of a fixed sweep whose aim lands on the board until the level ends.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class HeadlessRunner;
+}
+
+struct ShotPlan {
+  std::vector<float> angles;   // degrees from straight up, positive to the right
+  bool bot = false;            // then fire the first valid sweep angle until the level ends
+  // True when there is anything to fire.
+  bool any() const { return bot || !angles.empty(); }
+};
+
+// What one shot did.
+struct ShotOutcome {
+  float angle = 0;
+  std::string ball;            // kind of the launcher ball
+  bool refused = false;        // the rules did not fire it (nothing spent)
+  int row = -1, col = -1;      // landing cell
+  int aimRow = -1, aimCol = -1;  // the cell the aim line showed while the finger was down
+  int rebounds = 0;
+  int popped = 0;
+  int dropped = 0;
+  int score = 0;
+  int movesLeft = 0;
+  std::string state;
+};
+
+// Reads "--shots LIST" or "--bot first-valid" at args[i] (advancing i past its value); false when
+// args[i] is neither. A bad value sets error.
+bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& plan, std::string& error);
+// The board waits for the player: nothing examined or moving, no ball in flight, state Playing.
+bool BoardIdle();
+// The level has ended (Win or GameOver) and nothing is being examined.
+bool LevelOver();
+// Runs frames until the board is idle or the level is over; false when neither came.
+bool WaitForBoard(engine::HeadlessRunner& runner);
+// Fires one shot at the angle through the pointer and waits until the board settles.
+ShotOutcome FireShot(engine::HeadlessRunner& runner, float angle);
+// The bot's choice: the first angle of the sweep whose aim lands, or none (NaN) when none does.
+float FirstValidAngle(engine::HeadlessRunner& runner);
+// Fires the listed angles, then (with the bot) keeps firing until the level ends; lets the win or
+// lose sequence finish before returning.
+std::vector<ShotOutcome> RunShotPlan(engine::HeadlessRunner& runner, const ShotPlan& plan);
+// The shots as the report lists them.
+nlohmann::ordered_json ShotsJson(const std::vector<ShotOutcome>& shots);

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "ball/ShotPath.h"
+
+namespace {
+
+// A board of unit cells: cell (0, 0) at (-5, 10), rows 0.866 apart, walls at the outer cell centres.
+struct FakeBoard {
+  std::set<std::pair<int, int>> balls;
+  ShotGrid grid() {
+    ShotGrid g;
+    g.ballradius = 1;
+    g.cuowei = 0.8660254f;
+    g.baseX = -5;
+    g.baseY = 10;
+    g.leftWall = -5;
+    g.rightWall = 5;
+    g.cellAt = [g](float py, float px, int& y, int& x) {
+      y = x = -1;
+      int k = static_cast<int>((g.baseY + 0.5f - py) / g.cuowei);
+      for (int r : {k, k - 1, k + 1}) {
+        if (r < 0 || r >= 140) continue;
+        for (int c = 0; c <= (r % 2 == 0 ? 10 : 9); ++c) {
+          float cx = g.baseX + c + (r % 2 ? 0.5f : 0), cy = g.baseY - r * g.cuowei;
+          if (std::abs(cx - px) <= 0.5f && std::abs(cy - py) <= 0.5f) {
+            y = r;
+            x = c;
+            return;
+          }
+        }
+      }
+    };
+    g.occupied = [this](int r, int c) { return balls.count({r, c}) > 0; };
+    return g;
+  }
+};
+
+}  // namespace
+
+TEST(ShotPath, StraightUpAnEmptyColumnLandsInTheTopRow) {
+  FakeBoard b;
+  ShotPathResult p = TraceShotPath(b.grid(), {0, -5}, {0, 5}, kNoReboundLimit);
+  EXPECT_EQ(p.row, 0);
+  EXPECT_EQ(p.col, 5);
+  EXPECT_TRUE(p.rebounds.empty());
+}
+
+TEST(ShotPath, StopsUnderTheFirstBallItMeets) {
+  FakeBoard b;
+  b.balls = {{4, 5}};
+  ShotPathResult p = TraceShotPath(b.grid(), {0, -5}, {0, 5}, kNoReboundLimit);
+  EXPECT_EQ(p.row, 5);
+  EXPECT_TRUE(p.col == 4 || p.col == 5);
+}
+
+TEST(ShotPath, ReboundPointsLieOnTheWallsAndTheAngleMirrors) {
+  FakeBoard b;
+  // 30 degrees right of straight up from the middle: first contact with the right wall.
+  double a = 30 * M_PI / 180;
+  ShotPathResult p = TraceShotPath(b.grid(), {0, -5}, {float(std::sin(a) * 10), float(-5 + std::cos(a) * 10)},
+                                   kNoReboundLimit);
+  ASSERT_GE(p.rebounds.size(), 1u);
+  EXPECT_FLOAT_EQ(p.rebounds[0].x, 5);
+  EXPECT_NEAR(p.rebounds[0].y, -5 + 5 / std::tan(a), 0.15);
+  if (p.rebounds.size() > 1) {
+    EXPECT_FLOAT_EQ(p.rebounds[1].x, -5);
+    EXPECT_NEAR(p.rebounds[1].y - p.rebounds[0].y, 10 / std::tan(a), 0.2);
+  }
+  EXPECT_TRUE(p.landed());
+}
+
+TEST(ShotPath, TheRequestedReboundLimitStopsAtTheFirstFreeCellAfterIt) {
+  FakeBoard b;
+  double a = 60 * M_PI / 180;  // flat enough to reach both walls long before the top
+  ShotGrid g = b.grid();
+  ShotPathResult free = TraceShotPath(g, {0, -5}, {float(std::sin(a)), float(-5 + std::cos(a))}, kNoReboundLimit);
+  ShotPathResult aim = TraceShotPath(g, {0, -5}, {float(std::sin(a)), float(-5 + std::cos(a))}, 2);
+  ASSERT_GE(free.rebounds.size(), 3u);
+  ASSERT_EQ(aim.rebounds.size(), 2u);
+  EXPECT_EQ(aim.rebounds[0], free.rebounds[0]);
+  EXPECT_EQ(aim.rebounds[1], free.rebounds[1]);
+  EXPECT_NEAR(aim.stop.x, -5, 0.11);  // just past the second wall contact
+}
+
+TEST(ShotPath, AFirstStepIntoABallOrOutsideTheGridLandsNowhere) {
+  FakeBoard b;
+  // From below the grid's last row nothing is under the first step.
+  ShotPathResult p = TraceShotPath(b.grid(), {0, -200}, {0, 0}, kNoReboundLimit);
+  EXPECT_FALSE(p.landed());
+}
