@@ -8,6 +8,7 @@
 #include "app/HeadlessReport.h"
 #include "app/Presentation.h"
 #include "board/BallCreator.h"
+#include "board/RequiredPictures.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   engine.addSystem<PhysicsSystem>(engine);
   SceneLoader& loader = SceneLoader::install(engine, assets);
   registerGameTypes(loader.types().behaviours, loader.types().handlers);
+  CheckRequiredPictures(loader);
   Util::SetAppContentPath(assets + "/");
   Prefs::global().setInt("OpenLevel", o.level);
   if (!o.levelFile.empty()) {
