@@ -71,8 +71,10 @@ engine::Routine mainscript::NextBubblesCor(bool animflag) {
   BallCreator::changing = true;
   if (!busyOf(boxCatapult)) {
     if (busyOf(boxSecond)) {
-      // The lock is held until the advance is over, so a swap cannot meet balls still moving.
+      // The lock is held until the advanced balls have arrived, so a swap cannot meet them moving.
+      double arrival = engine().time().time + BallCreator::changespeed;
       co_await TwoToOne(animflag);
+      co_await engine::waitUntil([this, arrival] { return engine().time().time >= arrival; });
     } else if (LevelData::LimitAmount() > 1) {
       CreateInSlot(boxCatapult, animflag);
       CreateInSlot(boxSecond, false);
