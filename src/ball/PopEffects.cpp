@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/targets/SmoothMove.h"
 
 namespace {
 // Seconds per frame of the flashes.
@@ -38,13 +39,7 @@ engine::GameObject* SpawnIceFlash(engine::Engine& e, engine::Vec3 at, float scal
 }
 
 engine::GameObject* SpawnTargetStar(engine::Engine& e, engine::Vec3 at, float scale) {
-  engine::GameObject* o = e.createObject("TargetStar(Clone)");
-  o->setPosition({at.x, at.y, 0});
+  engine::GameObject* o = SmoothMove::Create(e, {at.x, at.y, 0});
   o->setLocalScale({scale, scale, 1});
-  auto* sr = o->addComponent<engine::SpriteRenderer>();
-  sr->sortingLayer = "Ball";
-  sr->orderInLayer = 50;
-  sr->sprite = "target_star";
-  e.destroy(o, 1.0f);
   return o;
 }

@@ -61,6 +61,12 @@ class ball : public engine::Behaviour {
   // Reads the editor pictures.
   void readFields(engine::FieldReader& r);
 
+  // ---- creatures (board/creatures/)
+  // A freed baby animal flies from the position to a landing spot beside its mother.
+  void BabyJiangLuo(engine::Vec3 position);
+  // A falling ball ends in a pot: the flight is over for the controller and the ball goes.
+  void SplashDestroy();
+
   // ---- ball record
   // At creation: start of the flight, the container, walls and pause flag from the controller.
   void awake() override;

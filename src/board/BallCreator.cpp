@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ball/ball.h"
+#include "ball/obstacles/LockLevelRounded.h"
 #include "ball/bouncer.h"
 #include "board/BallColorNames.h"
 #include "board/BoardGeometry.h"
@@ -21,6 +22,8 @@
 #include "play/GamePlay.h"
 #include "play/PlayServices.h"
 #include "play/mainscript.h"
+#include "play/targets/LevelStartEasing.h"
+#include "play/targets/SmoothMove.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ void BallCreator::readFields(engine::FieldReader& r) {
   if (r.has("bug_hd")) bug_hd = r.templatePath("bug_hd", bug_hd);
   if (r.has("thePrefab")) thePrefab = r.templatePath("thePrefab", thePrefab);
   allbabyposobj = r.objects("allbabyposobj");
+  mama = r.object("mama");
 }
 
 void BallCreator::onDestroy() {
@@ -120,7 +124,7 @@ void BallCreator::start() {
                        " could not be loaded: " + lastLoad.error);
     return;
   }
-  PlayServices::Instance().easeLevelStart(LevelData::whichlevel);
+  ApplyLevelStartEasing(LevelData::whichlevel);
 
   if (LevelData::mode == ModeGame::Rounded) {
     if (topBorder_) {
@@ -129,7 +133,7 @@ void BallCreator::start() {
     }
     engine::Vec3 p = meshesRoot_->position();
     meshesRoot_->setPosition({p.x, p.y + 3, p.z});
-    PlayServices::Instance().attachRoundedCluster(meshesRoot_);
+    meshesRoot_->addComponent<LockLevelRounded>();
     GamePlay::setGameStatus(GameState::PreTutorial);
   } else {
     MoveLevelUp();
@@ -271,7 +275,7 @@ void BallCreator::LoadMap(std::span<const int> pMap) {
         sr->setSprite("target_star");
         sr->sortingLayer = "Ball";
         star->setLocalScale({scalerate, scalerate, 1});
-        PlayServices::Instance().targetStarCreated(star);
+        star->addComponent<SmoothMove>();
       }
     }
   }

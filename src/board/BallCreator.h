@@ -53,6 +53,8 @@ class BallCreator : public engine::Behaviour {
   static inline std::vector<int> babyposoffsets;   // landing spots of baby animals, in random order
   std::vector<engine::GameObject*> allbabyposobj;  // the landing spots (editor)
   static inline int speedupflag = 0;  // 0 normal, 1 tapped during the start slide, 2 sped up
+  // ---- creatures (board/creatures/)
+  engine::GameObject* mama = nullptr;              // the mother figure (editor; may be absent)
 
   // ---- shot cycle flags and counters
   static inline bool changing = false;       // launcher balls are moving

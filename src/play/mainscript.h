@@ -67,6 +67,8 @@ class mainscript : public engine::Behaviour {
   bool noSound = false, gameOver = false, gameOverShown = false, isPaused = false;
   engine::Vec3 changecenter{};                 // centre of the three-slot rotation display
   BallList animTable;                          // balls already pushed in this ripple
+  // ---- pots (board/creatures/Pot)
+  int potSounds = 0;                           // pot splash sounds of the last 0.2 s
 
   // ---- editor links of effects, texts and bars
   std::string popupScore = "Prefabs/PopupScore";            // floating score text

@@ -82,7 +82,7 @@ TEST_F(LevelStart, BuiltInLevelReportsItsBoardInPlaying) {
   auto report = nlohmann::json::parse(BuildHeadlessReport(engine_, {1, 5, 1080, 1920}));
   EXPECT_EQ(report["state"], "Playing");
   EXPECT_EQ(report["level"], 1);
-  EXPECT_EQ(report["movesLeft"], 30);
+  EXPECT_EQ(report["movesLeft"], 20);  // 30 in the file, 10 fewer after the level start easing
 
   std::ifstream in(assetsDir() + "/levels/1.txt");
   std::vector<std::vector<int>> fileRows;
