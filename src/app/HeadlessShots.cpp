@@ -103,7 +103,10 @@ bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& p
 
 bool BoardIdle() {
   mainscript* m = mainscript::Instance;
-  return m && !BallCreator::checking && !BallCreator::changing && !m->newBall2 &&
+  if (!m || !m->started() || !BallCreator::Instance || !BallCreator::Instance->started()) return false;
+  engine::GameObject* o = launcherBall();
+  ball* b = o ? o->getComponent<ball>() : nullptr;
+  return b && b->newBall && !BallCreator::checking && !BallCreator::changing && !m->newBall2 &&
          GamePlay::GameStatus() == GameState::Playing;
 }
 

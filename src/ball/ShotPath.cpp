@@ -43,8 +43,8 @@ ShotPathResult TraceShotPath(const ShotGrid& g, engine::Vec2 start, engine::Vec2
                    (row % 2 == 0 && col >= g.columns) || g.occupied(row, col);
     if (blocked) {
       if (!gap) break;
-      out.row = row;
-      out.col = col;
+      // Beside the end cell of a short row the path is under no cell and goes on; the last free
+      // cell it crossed stays its landing cell.
       x = nx;
       continue;
     }

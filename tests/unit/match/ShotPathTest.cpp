@@ -91,3 +91,17 @@ TEST(ShotPath, AFirstStepIntoABallOrOutsideTheGridLandsNowhere) {
   ShotPathResult p = TraceShotPath(b.grid(), {0, -200}, {0, 0}, kNoReboundLimit);
   EXPECT_FALSE(p.landed());
 }
+
+TEST(ShotPath, APathBesideTheEndOfAShortRowKeepsItsLastFreeCell) {
+  FakeBoard b;
+  // Straight up along the right wall: odd rows end half a cell short of it, so the path keeps
+  // passing beside them; it still lands in the top row.
+  ShotPathResult p = TraceShotPath(b.grid(), {4.9f, -5}, {4.9f, 5}, kNoReboundLimit);
+  EXPECT_EQ(p.row, 0);
+  EXPECT_EQ(p.col, 10);
+  // A ball at the end of row 1 (an odd row's last cell is column 9) stops it beside the gap.
+  b.balls = {{0, 10}};
+  p = TraceShotPath(b.grid(), {4.9f, -5}, {4.9f, 5}, kNoReboundLimit);
+  EXPECT_TRUE(p.landed());
+  EXPECT_GE(p.row, 1);
+}

@@ -1,0 +1,223 @@
+// Real shots fired through the pointer at small boards: where they land, what pops, what falls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "app/HeadlessShots.h"
+#include "ball/DrawLine.h"
+#include "ball/ball.h"
+#include "board/BallCreator.h"
+#include "board/ColorBallScript.h"
+#include "board/Grid.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameTypes.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "level/LevelData.h"
+#include "level/QApp.h"
+#include "level/Util.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+
+namespace {
+
+using B = BallColor;
+
+std::string assetsDir() {
+  const char* env = std::getenv("PLINKORA_ASSETS");
+  return env ? env : PLINKORA_BINARY_DIR "/assets";
+}
+
+// A level text: the given rows of cell codes (padded to 70 rows of 11), 40 moves. A bare baby animal
+// in the top-right cell is the level's target, far from the shots, so no fixture is won at once.
+std::string levelText(int mode, std::vector<std::vector<int>> rows) {
+  if (rows.empty()) rows.emplace_back();
+  rows[0].resize(11, 0);
+  rows[0][10] = static_cast<int>(BallColor::animal);
+  std::ostringstream t;
+  t << "MODE " << mode << "\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\nBOOSTS 1/1/1/1/1/1\n";
+  for (int r = 0; r < 70; ++r) {
+    std::vector<int> row = r < static_cast<int>(rows.size()) ? rows[r] : std::vector<int>{};
+    row.resize(11, 0);
+    for (int c = 0; c < 11; ++c) t << (c ? " " : "") << row[c];
+    t << "\n";
+  }
+  return t.str();
+}
+
+class Shots : public ::testing::Test {
+ protected:
+  void open(const std::vector<std::vector<int>>& rows, int mode = 2) {
+    engine::Prefs::global().deleteAll();
+    engine::Prefs::global().setInt("OpenLevel", 1);
+    QApp::Instance().loadLevelFromResource = true;
+    Util::SetAppContentPath(assetsDir() + "/");
+    BallCreator::levelTextOverride = levelText(mode, rows);
+    engine_.addSystem<engine::UiSystem>(engine_);
+    engine_.addSystem<engine::PhysicsSystem>(engine_);
+    auto& loader = engine::SceneLoader::install(engine_, assetsDir());
+    registerGameTypes(loader.types().behaviours, loader.types().handlers);
+    std::string error;
+    ASSERT_TRUE(engine_.scenes().loadNow("game", engine::LoadMode::Single, &error)) << error;
+    ASSERT_TRUE(WaitForBoard(runner_));
+    ASSERT_TRUE(BoardIdle());
+  }
+  void TearDown() override { BallCreator::levelTextOverride.reset(); }
+
+  // Gives the launcher ball a kind, then fires it at the angle.
+  ShotOutcome shoot(float angle, B kind) {
+    WaitForBoard(runner_);
+    Grid* slot = mainscript::SlotOf(mainscript::Instance->boxCatapult);
+    if (engine::GameObject* o = slot ? slot->Busy() : nullptr)
+      o->getComponent<ColorBallScript>()->SetColor(static_cast<int>(kind));
+    return FireShot(runner_, angle);
+  }
+  static B at(int r, int c) {
+    engine::GameObject* o = BallCreator::GetBallObject(r, c);
+    return o ? o->getComponent<ball>()->ball_color : B::none;
+  }
+
+  engine::Engine engine_;
+  engine::HeadlessRunner runner_{engine_};
+};
+
+constexpr int R = 3, G = 2, Bl = 1, Y = 5;
+
+TEST_F(Shots, StraightUpAnEmptyColumnLandsInTheTopRowAndSpendsAMove) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  float moves = LevelData::LimitAmount();
+  ShotOutcome s = shoot(0, B::yellow);
+  EXPECT_FALSE(s.refused);
+  EXPECT_EQ(s.row, 0);
+  EXPECT_EQ(s.col, 5);
+  EXPECT_EQ(s.rebounds, 0);
+  EXPECT_EQ(at(0, 5), B::yellow);
+  EXPECT_EQ(s.popped, 0);
+  EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+  EXPECT_EQ(mainscript::Instance->ComboCount(), -1);
+  EXPECT_FALSE(BallCreator::checking);
+}
+
+TEST_F(Shots, FlightsFollowOneAndThreeReboundsAndStillLand) {
+  open({{Bl, 0, 0, 0, 0, 0, 0, 0, 0, Y, 0}});
+  ShotOutcome one = shoot(30, B::yellow);
+  EXPECT_EQ(one.rebounds, 1);
+  ASSERT_GE(one.row, 0);
+  EXPECT_EQ(at(one.row, one.col), B::yellow);
+  ShotOutcome three = shoot(-65, B::blue);
+  EXPECT_GE(three.rebounds, 3);
+  ASSERT_GE(three.row, 0);
+  EXPECT_EQ(at(three.row, three.col), B::blue);
+  // The ball rests exactly on its cell.
+  engine::GameObject* o = BallCreator::GetBallObject(three.row, three.col);
+  engine::Vec3 cell = BallCreator::Instance->posByYX(three.row, three.col);
+  EXPECT_NEAR(o->position().x, cell.x, 1e-3);
+  EXPECT_NEAR(o->position().y, cell.y, 1e-3);
+}
+
+TEST_F(Shots, ThreeOfAColourPopAndTwoDoNot) {
+  open({{0, 0, 0, 0, R, 0, R, 0, Bl, 0, 0}});
+  ShotOutcome s = shoot(0, B::red);
+  EXPECT_EQ(s.row, 0);
+  EXPECT_EQ(s.col, 5);
+  EXPECT_EQ(s.popped, 3);
+  EXPECT_EQ(at(0, 4), B::none);
+  EXPECT_EQ(at(0, 6), B::none);
+  EXPECT_EQ(s.score, 30);
+  EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
+}
+
+TEST_F(Shots, TwoOfAColourStayAndTheComboEnds) {
+  open({{0, 0, 0, 0, R, 0, Bl, 0, 0, 0, 0}});
+  ShotOutcome s = shoot(0, B::red);
+  EXPECT_EQ(s.popped, 0);
+  EXPECT_EQ(at(0, 4), B::red);
+  EXPECT_EQ(at(0, 5), B::red);
+  EXPECT_EQ(s.score, 0);
+  EXPECT_EQ(mainscript::Instance->ComboCount(), -1);
+}
+
+TEST_F(Shots, FourBallsAfterAMissScoreFortyAndABonusOfFifty) {
+  open({{0, 0, 0, 0, 0, Bl, 0, 0, 0, 0, 0}, {}, {0, 0, 0, R, R, 0, R, 0, 0, 0, 0}});
+  ShotOutcome miss = shoot(0, B::blue);  // stops under the blue, beside a red: two blues, no match
+  ASSERT_EQ(miss.row, 1);
+  ASSERT_EQ(miss.popped, 0);
+  ASSERT_EQ(mainscript::Instance->ComboCount(), -1);
+  ShotOutcome s = shoot(0, B::red);       // completes the row of four reds
+  EXPECT_EQ(s.row, 2);
+  EXPECT_EQ(s.col, 5);
+  EXPECT_EQ(s.popped, 4);
+  EXPECT_EQ(s.score, 4 * 10 + 50);
+  EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
+}
+
+TEST_F(Shots, ACutOffGroupFallsAndAGroupTouchingTheTopRowStays) {
+  // Reds in row 0 hold a yellow pair below them; the greens hang from row 0 on their own.
+  open({{0, 0, 0, 0, R, 0, R, 0, G, 0, 0},
+        {0, 0, 0, 0, Y, 0, 0, 0, G, 0},
+        {0, 0, 0, 0, Y, 0, 0, 0, 0, 0, 0}});
+  engine::GameObject* yellow = BallCreator::GetBallObject(1, 4);
+  ShotOutcome s = shoot(0, B::red);
+  EXPECT_EQ(s.popped, 3);
+  EXPECT_EQ(s.dropped, 2);
+  EXPECT_EQ(at(1, 4), B::none);
+  EXPECT_EQ(at(2, 4), B::none);
+  EXPECT_EQ(at(0, 8), B::green);
+  EXPECT_EQ(at(1, 8), B::green);
+  ball* fell = yellow->getComponent<ball>();
+  EXPECT_TRUE(fell->falling);
+  EXPECT_EQ(yellow->layer(), 13);
+}
+
+TEST_F(Shots, FoodBesideTheShotIsCollectedAndTheShotPops) {
+  // Mode Food with two pieces, so one collected piece does not end the level.
+  open({{13, 0, Y, 0, Bl, 0, 13, 0, 0, 0, 0}}, 3);
+  int before = mainscript::Instance->TargetCounter;
+  ShotOutcome s = shoot(0, B::yellow);  // no yellow beside it
+  EXPECT_EQ(s.row, 0);
+  EXPECT_EQ(s.col, 5);
+  EXPECT_EQ(at(0, 5), B::none);  // the shot popped at once
+  EXPECT_EQ(at(0, 6), B::none);  // the food left the board
+  EXPECT_EQ(at(0, 4), B::blue);
+  EXPECT_EQ(mainscript::Instance->TargetCounter, before + 1);
+  EXPECT_GE(s.score, 10 + 500);
+}
+
+TEST_F(Shots, APlainShotTurnsATwoColourBallIntoItsOtherColour) {
+  open({{0, 0, 0, 0, static_cast<int>(B::blueGreen), 0, Bl, 0, 0, 0, R}});
+  ShotOutcome s = shoot(0, B::blue);
+  EXPECT_EQ(s.popped, 2);  // the shot and the blue ball
+  EXPECT_EQ(at(0, 6), B::none);
+  EXPECT_EQ(at(0, 4), B::green);
+  EXPECT_FALSE(BallCreator::GetBallObject(0, 4)->getComponent<ball>()->twoColorBall);
+}
+
+TEST_F(Shots, AChainedBallIsNeitherMatchedNorWalkedThrough) {
+  open({{0, 0, 0, R, static_cast<int>(B::chainRed), 0, R, 0, 0, 0, Bl}});
+  ShotOutcome s = shoot(0, B::red);
+  EXPECT_EQ(s.popped, 0);
+  EXPECT_EQ(at(0, 3), B::red);
+  EXPECT_EQ(at(0, 4), B::red);
+  EXPECT_TRUE(BallCreator::GetBallObject(0, 4)->getComponent<ball>()->chainBall);
+}
+
+TEST_F(Shots, TheAimLineShowsTheCellTheBallLandsIn) {
+  open({{Bl, R, G, 0, Y, 0, Bl, 0, G, R, Y}, {0, 0, G, 0, 0, 0, 0, R, 0, 0}});
+  for (float a = -70; a <= 70; a += 10) {
+    ShotOutcome s = shoot(a, B::green);
+    ASSERT_FALSE(s.refused) << a;
+    ASSERT_GE(s.row, 0) << a;
+    if (s.rebounds < 2) {
+      EXPECT_EQ(s.aimRow, s.row) << "angle " << a;
+      EXPECT_EQ(s.aimCol, s.col) << "angle " << a;
+    } else {
+      EXPECT_GE(s.aimRow, 0) << "angle " << a;  // the aim shows the cell before its second rebound
+    }
+  }
+}
+
+}  // namespace
