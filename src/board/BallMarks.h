@@ -53,6 +53,12 @@ class MarkClose : public BallMark {
   bool CloseFlag() const { return closeFlag; }
   // Stores the flag and shows the matching lids.
   void setCloseFlag(bool v);
+  // Once the mark starts: the ball's kind follows the lids, and the lids show (ball/obstacles).
+  void start() override;
+  // The ball's kind by closeFlag: shut makes a plain colour its closed kind, open the plain colour again.
+  void resetColorWithCloseFlag();
+  // After a shot: flips the lids, sets the kind and plays the lids closing or opening.
+  engine::Routine ChangeCloseFlagWithEffect();
 };
 
 // The chain across a chained ball.
@@ -70,6 +76,10 @@ class MarkLockCore : public BallMark {
   MarkLockCore();
   void readFields(engine::FieldReader& r);
   void onEnable() override;
+  // Once the mark starts: the lock shows, a little below the ball's centre (ball/obstacles).
+  void start() override;
+  // The core popped: the lock leaves the ball, plays its unlocking and goes.
+  engine::Routine destroyChainAnimation();
 };
 
 // The cloud hiding a cloud ball.
@@ -78,6 +88,8 @@ class MarkCloud : public BallMark {
   std::string cloudSprite = "mark_cloud";
   void readFields(engine::FieldReader& r);
   void onEnable() override;
+  // Fades the cloud out over sec seconds, then removes its picture (ball/obstacles).
+  void destroyCloud(float sec);
 };
 
 // The glass shell of a glass ball, and its breaking frames.
@@ -88,4 +100,6 @@ class MarkGlass : public BallMark {
   MarkGlass();
   void readFields(engine::FieldReader& r);
   void onEnable() override;
+  // The glass breaks: its breaking frames, 0.05 s each, then no picture (ball/obstacles).
+  engine::Routine DestroyGlassAnimation();
 };

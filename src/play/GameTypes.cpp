@@ -2,6 +2,7 @@
 #include "engine/scene/GameTypes.h"
 
 #include "ball/BallTypesRegistry.h"
+#include "ball/obstacles/ObstacleTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
@@ -9,6 +10,7 @@
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
   registerBallTypes(behaviours, handlers);
+  registerObstacleTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
   registerLooksTypes(behaviours, handlers);
 }
