@@ -19,6 +19,7 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["score"] = mainscript::score;
   j["stars"] = m ? m->stars : 0;
   j["targets"] = {m ? m->TargetCounter : 0, m ? m->TotalTargets : 0};
+  j["launcher"] = m ? m->LauncherKinds() : std::vector<int>{0, 0, 0};
 
   int lowest = -1;
   for (int r = 0; r < BallCreator::MAX_ROW; ++r)

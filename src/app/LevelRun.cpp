@@ -30,6 +30,7 @@
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
+#include "play/mainscript.h"
 
 using namespace engine;
 
@@ -214,6 +215,9 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.report = args[++i];
     } else if (TakeShotOption(args, i, o.shots, error)) {
       if (!error.empty()) return std::nullopt;
+    } else if (a == "--launcher-colors") {
+      if (i + 1 >= args.size()) error = a + " needs a value";
+      if (!error.empty() || !mainscript::ParseLauncherColors(args[++i], error)) return std::nullopt;
     } else if (a == "--until-idle") {
       o.untilIdle = true;
     } else {
