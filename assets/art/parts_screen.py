@@ -432,6 +432,7 @@ def make():
     save("banners", "banner_OutOfMoves", banner("Out of Moves!", "#d8d0ff", "#8a6ae0", "#5a3aaa", 80))
     save("banners", "banner_YouWin", banner("You Win!", CANDY_LIGHT, CANDY, CANDY_DARK, 104))
     save("banners", "banner_ribbon", banner())
+    save("banners", "banner_Goal", banner("Your Goal", "#dff4ff", "#5fb4f0", "#2f7fc4", 88))
     # board, backgrounds per level mode, intro goal pictures
     for m in ("Vertical", "Rounded", "Animals", "Food", "Boss"):
         save("board", f"bg_{m}", mode_background(m))
