@@ -1,6 +1,7 @@
 #include "play/targets/FlightCurve.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 
 float FlightCurve::slope(size_t i) const {
@@ -27,8 +28,8 @@ float FlightCurve::evaluate(float t) const {
 
 engine::Vec3 TargetIconWorldPosition(engine::Engine& e, engine::GameObject* icon) {
   if (!icon) return {};
-  if (auto* rect = icon->getComponent<engine::RectTransform>()) {
-    engine::Rect r = rect->screenRect();
+  if (icon->getComponent<engine::RectTransform>()) {
+    engine::Rect r = engine::CanvasLayout::screenRectOf(*icon, e.input().screenSize());
     engine::Camera* cam = engine::Camera::main(e);
     if (cam && r.w > 0 && r.h > 0) {
       engine::Vec2 w = cam->screenToWorld({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, e.input().screenSize());
