@@ -5,6 +5,7 @@
 #include "board/BallCreator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "fx/ClickOverUI.h"
 
 engine::Vec2 PointerWorld(engine::Engine& e) {
@@ -14,11 +15,13 @@ engine::Vec2 PointerWorld(engine::Engine& e) {
 }
 
 bool PointerOverUI(engine::Engine& e) {
-  const ClickOverUI* ui = ClickOverUI::Instance;
-  if (!ui) return false;
   const engine::Input& in = e.input();
-  if (ui->IsPointerOverUIObject(in.fingerId())) return true;
-  return in.touchCount() > 0 && ui->IsPointerOverUIObject(in.pointerPosition());
+  if (auto* events = e.system<engine::UiSystem>()) {
+    if (events->isPointerOverUI(-1)) return true;
+    if (in.touchCount() > 0 && events->isPointerOverUI(in.fingerId())) return true;
+  }
+  const ClickOverUI* ui = ClickOverUI::Instance;
+  return ui && in.touchCount() > 0 && ui->IsPointerOverUIObject(in.pointerPosition());
 }
 
 bool AimSteepEnough(engine::Vec2 launch, engine::Vec2 P, float ballHeight) {

@@ -86,6 +86,11 @@ void DrawLine::GeneratePoints() {
   for (int i = 0; i < kDots; ++i) pointers2.push_back(makeDot());
 }
 
+void DrawLine::awake() {
+  onMessage("EnableAimLineStrong", [this] { EnableAimLineStrong(); });
+  onMessage("StartFireEffect", [this] { StartFireEffect(); });
+}
+
 void DrawLine::start() {
   GeneratePoints();
   GeneratePositionsPoints();

@@ -52,6 +52,8 @@ class DrawLine : public engine::Behaviour {
 
   // Reads the editor fields.
   void readFields(engine::FieldReader& r);
+  // The messages the board sends by name ("EnableAimLineStrong", "StartFireEffect").
+  void awake() override;
   // Dots, first layout, launch point and ball size.
   void start() override;
   // Aiming: valid aims show the path, anything else hides it.

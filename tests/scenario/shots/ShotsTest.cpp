@@ -220,4 +220,45 @@ TEST_F(Shots, TheAimLineShowsTheCellTheBallLandsIn) {
   }
 }
 
+TEST_F(Shots, AReleaseOverTheInterfaceOrDuringAShotFiresNothing) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  float moves = LevelData::LimitAmount();
+  // Straight above the launcher, on the top bar of the interface.
+  engine::GameObject* bar = engine_.find("Canvas/TopBar");
+  ASSERT_NE(bar, nullptr);
+  engine::Vec2 overBar{540, 60};
+  runner_.press(overBar);
+  runner_.runFrames(2);
+  runner_.release(overBar);
+  runner_.runFrames(2);
+  EXPECT_EQ(LevelData::LimitAmount(), moves);
+  EXPECT_FALSE(BallCreator::checking);
+
+  // A second release while the first shot is still being resolved is ignored too.
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  runner_.runFrames(1);
+  ASSERT_TRUE(BallCreator::checking);
+  EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  runner_.runFrames(1);
+  EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+  EXPECT_TRUE(WaitForBoard(runner_));
+}
+
+TEST_F(Shots, AnAimFlatterThanFifteenDegreesIsRefusedAndSpendsNothing) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  float moves = LevelData::LimitAmount();
+  ShotOutcome flat = FireShot(runner_, 76);  // 14 degrees above the horizontal
+  EXPECT_TRUE(flat.refused);
+  EXPECT_EQ(flat.aimRow, -1);
+  EXPECT_EQ(LevelData::LimitAmount(), moves);
+  ShotOutcome steep = FireShot(runner_, 74);
+  EXPECT_FALSE(steep.refused);
+}
+
 }  // namespace
