@@ -1,5 +1,6 @@
 // The launcher ball: release and fire, the flight along the traced path, and joining the grid.
 #include <algorithm>
+#include <memory>
 
 #include "ball/AimRules.h"
 #include "ball/DrawLine.h"
@@ -27,6 +28,25 @@ void setTrail(engine::GameObject* o, bool on) {
 }
 
 bool canFireInState(GameState s) { return s == GameState::Playing || s == GameState::WaitForTarget2; }
+
+// One straight leg of the flight, one cell width per move_speed seconds; the last one ends in the
+// shot resolution.
+void flyLeg(BallRef self, std::shared_ptr<std::vector<engine::Vec3>> legs, size_t i) {
+  engine::GameObject* o = self.get();
+  ball* b = o ? o->getComponent<ball>() : nullptr;
+  if (!b) return;
+  if (i >= legs->size()) {
+    b->startRoutine(b->checkTheShoot());
+    return;
+  }
+  engine::Vec3 from = o->position();
+  engine::Vec3 to = (*legs)[i];
+  float seconds = engine::Vec3::distance({from.x, from.y, 0}, {to.x, to.y, 0}) * BallCreator::move_speed /
+                  BallCreator::ballradius;
+  o->engine().tweens().move(o, to, seconds).setEase(engine::Ease::Linear).onComplete([self, legs, i] {
+    flyLeg(self, legs, i + 1);
+  });
+}
 }  // namespace
 
 float ball::ballHeight() { return 2 * BallCreator::ballSpriteHalfHeight() * BallCreator::scalerate; }
@@ -111,31 +131,10 @@ void ball::fire(engine::Vec3 P) {
   layout_col = path.col;
   engine::Vec3 E = creator->posByYX(path.row, path.col);
 
-  std::vector<engine::Vec3> nodes;
-  for (engine::Vec2 r : path.rebounds) nodes.push_back({r.x, r.y, 0});
-  nodes.push_back(E);
-  // One straight move per segment, each one cell width per move_speed seconds.
-  auto legs = std::make_shared<std::vector<engine::Vec3>>(std::move(nodes));
-  auto next = std::make_shared<std::function<void(size_t)>>();
-  BallRef self(gameObject());
-  *next = [this, self, legs, next, &e](size_t i) {
-    engine::GameObject* o = self.get();
-    if (!o) return;
-    if (i >= legs->size()) {
-      startRoutine(checkTheShoot());
-      *next = nullptr;  // break the cycle once the flight is over
-      return;
-    }
-    engine::Vec3 from = o->position();
-    engine::Vec3 to = (*legs)[i];
-    float seconds = engine::Vec3::distance({from.x, from.y, 0}, {to.x, to.y, 0}) * BallCreator::move_speed /
-                    BallCreator::ballradius;
-    auto step = next;
-    e.tweens().move(o, to, seconds).setEase(engine::Ease::Linear).onComplete([step, i] {
-      if (*step) (*step)(i + 1);
-    });
-  };
-  (*next)(0);
+  auto legs = std::make_shared<std::vector<engine::Vec3>>();
+  for (engine::Vec2 r : path.rebounds) legs->push_back({r.x, r.y, 0});
+  legs->push_back(E);
+  flyLeg(BallRef(gameObject()), std::move(legs), 0);
 }
 
 void ball::attach() {

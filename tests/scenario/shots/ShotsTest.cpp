@@ -220,6 +220,25 @@ TEST_F(Shots, TheAimLineShowsTheCellTheBallLandsIn) {
   }
 }
 
+TEST_F(Shots, TheFlightCoversOneCellWidthEvery30Milliseconds) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  Grid* slot = mainscript::SlotOf(mainscript::Instance->boxCatapult);
+  ball* b = slot->Busy()->getComponent<ball>();
+  engine::Vec3 from = slot->Busy()->position();
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  runner_.runFrames(1);
+  ASSERT_TRUE(b->launched);
+  double fired = engine_.time().time;
+  ASSERT_TRUE(runner_.runUntil([b] { return !b->enabled(); }, 600));  // attached
+  double flight = engine_.time().time - fired;
+  engine::Vec3 to = BallCreator::Instance->posByYX(b->layout_row, b->layout_col);
+  double expected = engine::Vec3::distance(from, to) * 0.03 / BallCreator::ballradius;
+  EXPECT_NEAR(flight, expected, 2.0 / 60);
+}
+
 TEST_F(Shots, AReleaseOverTheInterfaceOrDuringAShotFiresNothing) {
   open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
   float moves = LevelData::LimitAmount();
