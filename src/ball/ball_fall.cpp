@@ -14,6 +14,7 @@
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/mainscript.h"
+#include "play/targets/FlightCurve.h"
 #include "ball/PopEffects.h"
 
 namespace {
@@ -31,26 +32,6 @@ float viewBottom(engine::Engine& e) {
     return v.y;
   }
   return -10;
-}
-
-// A smooth curve through keys (time, value), flat at the first and last key.
-struct Key {
-  float t, v;
-};
-float curve(const Key* k, int n, float t) {
-  if (t <= k[0].t) return k[0].v;
-  if (t >= k[n - 1].t) return k[n - 1].v;
-  int i = 0;
-  while (t > k[i + 1].t) ++i;
-  auto slope = [&](int j) {
-    if (j == 0 || j == n - 1) return 0.0f;
-    return (k[j + 1].v - k[j - 1].v) / (k[j + 1].t - k[j - 1].t);
-  };
-  float h = k[i + 1].t - k[i].t;
-  float s = (t - k[i].t) / h;
-  float s2 = s * s, s3 = s2 * s;
-  return (2 * s3 - 3 * s2 + 1) * k[i].v + (s3 - 2 * s2 + s) * h * slope(i) + (-2 * s3 + 3 * s2) * k[i + 1].v +
-         (s3 - s2) * h * slope(i + 1);
 }
 
 engine::Routine leaveScreen(ball& self) {
@@ -151,7 +132,7 @@ engine::Routine ball::FlyToTargetCor(float delaytime) {
   engine::GameObject* icon = FindAny(e, "Target_Icon");
   if (!icon) icon = FindAny(e, "Canvas/Target_Icon");
   engine::Vec3 from = o->position();
-  engine::Vec3 to = icon ? icon->position() : engine::Vec3{from.x, from.y + 6, 0};
+  engine::Vec3 to = icon ? TargetIconWorldPosition(e, icon) : engine::Vec3{from.x, from.y + 6, 0};
   mainscript* m = mainscript::Instance;
   if (m && m->TargetCounter < m->TotalTargets) m->TargetCounter += 1;
   SoundBase* sb = SoundBase::Instance;
@@ -166,15 +147,15 @@ engine::Routine ball::FlyToTargetCor(float delaytime) {
   MamaLaugh(e);
 
   engine::Vec3 s0 = o->localScale();
-  const Key xs[] = {{0, from.x}, {0.5f, to.x}};
-  const Key ys[] = {{0, from.y}, {0.2f, from.y - 1}, {0.5f, to.y}};
-  const Key ss[] = {{0, s0.x}, {0.25f, 3 * s0.x}, {0.5f, 0.5f * s0.x}};
+  const FlightCurve xs{{0, from.x}, {0.5f, to.x}};
+  const FlightCurve ys{{0, from.y}, {0.2f, from.y - 1}, {0.5f, to.y}};
+  const FlightCurve ss{{0, s0.x}, {0.25f, 3 * s0.x}, {0.5f, 0.5f * s0.x}};
   double start = e.time().time;
   while (true) {
     float t = static_cast<float>(e.time().time - start);
     if (t >= 0.6f) break;
-    o->setPosition({curve(xs, 2, t), curve(ys, 3, t), 0});
-    float s = curve(ss, 3, t);
+    o->setPosition({xs.evaluate(t), ys.evaluate(t), 0});
+    float s = ss.evaluate(t);
     o->setLocalScale({s, s, 1});
     co_await engine::nextFrame();
   }

@@ -187,6 +187,22 @@ TEST_F(Shots, FoodBesideTheShotIsCollectedAndTheShotPops) {
   EXPECT_GE(s.score, 10 + 500);
 }
 
+TEST_F(Shots, ABabyAnimalInTheShotsColourIsMatchedAndFliesToTheTargetIcon) {
+  open({{0, 0, 0, 0, static_cast<int>(B::animalred), 0, R, 0, Bl, 0, 0}});
+  engine::GameObject* animal = BallCreator::GetBallObject(0, 4);
+  ASSERT_NE(animal, nullptr);
+  BallRef flying(animal);
+  int targets = mainscript::Instance->TargetCounter;
+  ShotOutcome s = shoot(0, B::red);
+  EXPECT_EQ(s.popped, 3);
+  EXPECT_EQ(at(0, 4), B::none);
+  EXPECT_EQ(at(0, 6), B::none);
+  EXPECT_EQ(mainscript::Instance->TargetCounter, targets + 1);
+  EXPECT_GE(s.score, 2 * 10 + 500);
+  runner_.runSeconds(1);
+  EXPECT_FALSE(flying) << "the freed animal is gone after its flight";
+}
+
 TEST_F(Shots, APlainShotTurnsATwoColourBallIntoItsOtherColour) {
   open({{0, 0, 0, 0, static_cast<int>(B::blueGreen), 0, Bl, 0, 0, 0, R}});
   ShotOutcome s = shoot(0, B::blue);
