@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -206,6 +207,10 @@ void Engine::runFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->beginFrame();
 
   time_.fixedAccumulator += time_.deltaTime;
+  if (afterIdle_ && time_.fixedAccumulator > time_.fixedDeltaTime) {
+    time_.fixedTime += time_.fixedAccumulator - time_.fixedDeltaTime;
+    time_.fixedAccumulator = time_.fixedDeltaTime;
+  }
   while (time_.fixedDeltaTime > 0 && time_.fixedAccumulator + 1e-6f >= time_.fixedDeltaTime) {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
@@ -245,6 +250,27 @@ void Engine::runFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->endFrame();
   input_.endFrame();
   gCurrent = prev ? prev : this;
+}
+
+void Engine::runFrameAfterIdle(double seconds) {
+  float step = time_.step;
+  time_.step = float(std::max(seconds, double(step)));
+  afterIdle_ = true;
+  runFrame();
+  afterIdle_ = false;
+  time_.step = step;
+}
+
+double Engine::nextWakeTime() const {
+  if (tweens_.size() > 0) return 0;
+  double scaled = 0, unscaled = 0;
+  routines_.nextTimedWake(scaled, unscaled);
+  for (const Timed& t : timedDestroy_)
+    if (t.object) scaled = std::min(scaled, t.at);
+  double wake = std::max(0.0, unscaled - time_.unscaledTime);
+  if (time_.timeScale > 0 && scaled < std::numeric_limits<double>::infinity())
+    wake = std::min(wake, std::max(0.0, (scaled - time_.time) / time_.timeScale));
+  return wake;
 }
 
 bool Engine::runUntil(const std::function<bool()>& condition, int maxFrames) {

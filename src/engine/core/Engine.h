@@ -106,6 +106,13 @@ class Engine {
   bool runUntil(const std::function<bool()>& condition, int maxFrames);
   // Runs a number of frames.
   void runFrames(int frames);
+  // Real seconds until something waiting on the clock needs a frame (a routine waiting seconds, a
+  // timed destroy); 0 while a tween is live; infinity when nothing waits on the clock. Every-frame
+  // hooks and routines waiting for a frame or a condition do not count.
+  double nextWakeTime() const;
+  // Runs one frame after a still gap of `seconds` real seconds in which no frame ran: the clock and
+  // this frame's delta cover the gap; physics, with nothing moving, does not replay it.
+  void runFrameAfterIdle(double seconds);
   // Tells every behaviour the application was paused or resumed.
   void setPaused(bool paused);
   // Set when something changed that needs a redraw (the idle renderer skips unchanged frames).
@@ -154,6 +161,7 @@ class Engine {
   std::vector<Handle<Behaviour>> awakeQueue_;
   int batch_ = 0;
   bool dirty_ = true;
+  bool afterIdle_ = false;
   Engine* previous_ = nullptr;
   SceneManager scenes_;  // last: its scenes die first, while the rest still exists
 };

@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -162,6 +164,15 @@ void RoutineScheduler::runPhase(bool endOfFrame, bool physics) {
     if (due(e, endOfFrame, physics)) resume(e);
   }
   sweep();
+}
+
+void RoutineScheduler::nextTimedWake(double& scaled, double& unscaled) const {
+  scaled = unscaled = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_) {
+    if (e->stopped || e->finished || (e->hasOwner && !e->owner)) continue;
+    if (e->wait == WaitKind::Seconds) scaled = std::min(scaled, e->until);
+    if (e->wait == WaitKind::RealSeconds) unscaled = std::min(unscaled, e->until);
+  }
 }
 
 void RoutineScheduler::runUpdatePhase() { runPhase(false, false); }

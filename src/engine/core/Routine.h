@@ -163,6 +163,9 @@ class RoutineScheduler {
   void runPhysicsPhase();
   // Number of live routines.
   size_t size() const { return entries_.size(); }
+  // The earliest end of a wait on the clock: scaled time of the first game-seconds wait and unscaled
+  // time of the first real-seconds wait (infinity when there is none).
+  void nextTimedWake(double& scaled, double& unscaled) const;
 
   // Called by awaiters: the entry being resumed now.
   static RoutineEntry* current();
