@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Engine.h"
@@ -30,8 +31,33 @@ Rect Camera::viewRect(Vec2 screen) const {
   return {c.x - h.x, c.y - h.y, 2 * h.x, 2 * h.y};
 }
 
+std::vector<Camera*>& Camera::live() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+void Camera::onAttach() { live().push_back(this); }
+
+void Camera::onDetach() { std::erase(live(), this); }
+
 Camera* Camera::main(Engine& engine) {
+  // Usually one camera wins outright; a tie on depth goes to the first in scene order, as below.
   Camera* best = nullptr;
+  int ties = 0;
+  for (Camera* c : live()) {
+    GameObject* o = c->gameObject();
+    if (!o || &o->engine() != &engine || !c->visible || !o->activeInHierarchy()) continue;
+    if (!best || c->depth < best->depth) best = c, ties = 0;
+    else if (c->depth == best->depth) ++ties;
+  }
+  if (ties == 0 && best) {
+    // Objects of a scene still being built are not on screen yet.
+    Scene* home = best->gameObject()->scene();
+    for (Scene* s : engine.scenes().scenes())
+      if (s == home) return best;
+  }
+  if (!best) return nullptr;
+  best = nullptr;
   engine.forEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (Camera* c : o.getComponents<Camera>())

@@ -2,6 +2,8 @@
 // Orthographic camera. Its centre is its object's world position; orthographicSize is half the
 // height of the view in world units; the width follows the screen's aspect. Screen pixels have the
 // origin at the top-left with y down; world y is up.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -29,6 +31,14 @@ class Camera : public Component {
 
   // The main camera of the engine: the visible camera on an active object with the lowest depth.
   static Camera* main(class Engine& engine);
+
+ protected:
+  void onAttach() override;
+  void onDetach() override;
+
+ private:
+  // Every attached camera, so that finding the main one does not walk the scenes.
+  static std::vector<Camera*>& live();
 };
 
 }  // namespace engine

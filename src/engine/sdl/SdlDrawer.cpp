@@ -21,45 +21,102 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontL
     : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {}
 
 void SdlDrawer::setClip(const DrawCommand& c) {
-  if (!c.clipped) {
+  if (!c.clipped && !regionOn_) {
     if (clipOn_) SDL_RenderSetClipRect(renderer_, nullptr);
     clipOn_ = false;
     return;
   }
-  if (clipOn_ && clip_ == c.clip) return;
-  SDL_Rect r{int(std::floor(c.clip.x)), int(std::floor(c.clip.y)), int(std::ceil(c.clip.w)), int(std::ceil(c.clip.h))};
+  Rect want = c.clipped ? c.clip : region_;
+  if (c.clipped && regionOn_) {
+    float x0 = std::max(want.x, region_.x), y0 = std::max(want.y, region_.y);
+    float x1 = std::min(want.x + want.w, region_.x + region_.w), y1 = std::min(want.y + want.h, region_.y + region_.h);
+    want = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  if (clipOn_ && clip_ == want) return;
+  SDL_Rect r{int(std::floor(want.x)), int(std::floor(want.y)), int(std::ceil(want.w)), int(std::ceil(want.h))};
   if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
   SDL_RenderSetClipRect(renderer_, &r);
   clipOn_ = true;
-  clip_ = c.clip;
+  clip_ = want;
+}
+
+void SdlDrawer::fillBackground(const DrawList& list, const Rect& r) {
+  const Color& bg = list.background;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, u8(bg.r), u8(bg.g), u8(bg.b), 255);
+  SDL_FRect all{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &all);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::drawCommand(const DrawCommand& c) {
+  switch (c.kind) {
+    case DrawKind::Sprite: drawSprite(c); break;
+    case DrawKind::Fill: {
+      SDL_SetRenderDrawColor(renderer_, u8(c.color.r), u8(c.color.g), u8(c.color.b), u8(c.color.a));
+      SDL_FRect r{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case DrawKind::Text: drawText(c); break;
+  }
 }
 
 void SdlDrawer::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
-  const Color& bg = list.background;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, u8(bg.r), u8(bg.g), u8(bg.b), 255);
-  SDL_FRect all{0, 0, list.screen.x, list.screen.y};
-  SDL_RenderFillRectF(renderer_, &all);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  regionOn_ = false;
+  fillBackground(list, {0, 0, list.screen.x, list.screen.y});
   for (const DrawCommand& c : list.commands) {
     if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
     setClip(c);
-    switch (c.kind) {
-      case DrawKind::Sprite: drawSprite(c); break;
-      case DrawKind::Fill: {
-        SDL_SetRenderDrawColor(renderer_, u8(c.color.r), u8(c.color.g), u8(c.color.b), u8(c.color.a));
-        SDL_FRect r{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
-        SDL_RenderFillRectF(renderer_, &r);
-        break;
-      }
-      case DrawKind::Text: drawText(c); break;
-    }
+    drawCommand(c);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
   texts_.endFrame();
+}
+
+void SdlDrawer::drawRegions(const DrawList& list, const std::vector<Rect>& regions,
+                            const std::vector<DrawnPiece>* pieces) {
+  std::vector<Rect> boxes(list.commands.size());
+  bool known = pieces && pieces->size() == boxes.size();
+  for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = known ? (*pieces)[i].bounds : bounds(list.commands[i]);
+  for (const Rect& region : regions) {
+    regionOn_ = true;
+    region_ = region;
+    clipOn_ = false;
+    setClip(DrawCommand{});
+    fillBackground(list, region);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const DrawCommand& c = list.commands[i];
+      if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
+      if (!overlaps(boxes[i], region)) continue;
+      setClip(c);
+      drawCommand(c);
+    }
+  }
+  regionOn_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipOn_ = false;
+  texts_.endFrame();
+}
+
+Rect SdlDrawer::bounds(const DrawCommand& c) {
+  Rect b;
+  if (c.kind == DrawKind::Text) {
+    TextPlace p;
+    if (!placeText(c, p)) return {};
+    b = {p.x - p.outline, p.y - p.outline, float(p.tex.width + 2 * p.outline), float(p.tex.height + 2 * p.outline)};
+  } else {
+    b = rotatedBounds(c);
+  }
+  if (c.clipped) {
+    float x0 = std::max(b.x, c.clip.x), y0 = std::max(b.y, c.clip.y);
+    float x1 = std::min(b.x + b.w, c.clip.x + c.clip.w), y1 = std::min(b.y + b.h, c.clip.y + c.clip.h);
+    b = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  return b;
 }
 
 void SdlDrawer::drawSprite(const DrawCommand& c) {
@@ -122,7 +179,7 @@ void SdlDrawer::drawRadial(const DrawCommand& c, SDL_Texture* tex) {
   SDL_RenderGeometry(renderer_, tex, verts.data(), int(verts.size()), nullptr, 0);
 }
 
-void SdlDrawer::drawText(const DrawCommand& c) {
+bool SdlDrawer::placeText(const DrawCommand& c, TextPlace& p) {
   int size = std::max(1, int(std::lround(c.fontSize)));
   int w = 0, h = 0;
   if (c.bestFit) {
@@ -137,26 +194,36 @@ void SdlDrawer::drawText(const DrawCommand& c) {
                      (texts_.measure(c.font, size, c.text, w, h) && w > c.size.x + 0.5f)))
     wrap = std::max(1, int(c.size.x));
   TextTexture t = texts_.get(c.font, size, 0, wrap, hAlign, c.text);
-  if (!t.texture) return;
+  if (!t.texture) return false;
   float left = c.center.x - c.size.x / 2, top = c.center.y - c.size.y / 2;
   float x = hAlign == 0 ? left : (hAlign == 1 ? left + (c.size.x - t.width) / 2 : left + c.size.x - t.width);
   float y = vAlign == 0 ? top : (vAlign == 1 ? top + (c.size.y - t.height) / 2 : top + c.size.y - t.height);
-  x = std::round(x);
-  y = std::round(y);
-  int outline = int(std::lround(c.outlineWidth));
-  if (outline > 0 && c.outlineColor.a > 0) {
-    TextTexture o = texts_.get(c.font, size, outline, wrap, hAlign, c.text);
+  p.tex = t;
+  p.x = std::round(x);
+  p.y = std::round(y);
+  p.size = size;
+  p.wrap = wrap;
+  p.hAlign = hAlign;
+  p.outline = c.outlineColor.a > 0 ? std::max(0, int(std::lround(c.outlineWidth))) : 0;
+  return true;
+}
+
+void SdlDrawer::drawText(const DrawCommand& c) {
+  TextPlace p;
+  if (!placeText(c, p)) return;
+  if (p.outline > 0) {
+    TextTexture o = texts_.get(c.font, p.size, p.outline, p.wrap, p.hAlign, c.text);
     if (o.texture) {
       Color oc = c.outlineColor;
       oc.a *= c.color.a > 0 ? 1.0f : 0.0f;
       tint(o.texture, oc);
-      SDL_FRect d{x - outline, y - outline, float(o.width), float(o.height)};
+      SDL_FRect d{p.x - p.outline, p.y - p.outline, float(o.width), float(o.height)};
       SDL_RenderCopyF(renderer_, o.texture, nullptr, &d);
     }
   }
-  tint(t.texture, c.color);
-  SDL_FRect d{x, y, float(t.width), float(t.height)};
-  SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
+  tint(p.tex.texture, c.color);
+  SDL_FRect d{p.x, p.y, float(p.tex.width), float(p.tex.height)};
+  SDL_RenderCopyF(renderer_, p.tex.texture, nullptr, &d);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Draws a draw list with an SDL renderer into its current viewport: sprites with rotation, flips,
 // tint and alpha, partial fills (bars, radial), plain rectangles, texts with outlines, mask clipping.
 #include <memory>
+#include <vector>
 
+#include "engine/render/DirtyRegions.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/sdl/FontLibrary.h"
@@ -19,6 +21,12 @@ class SdlDrawer {
 
   // Clears the viewport with the list's background and draws every command in order.
   void draw(const DrawList& list);
+  // Draws only inside the rectangles (screen pixels): each is cleared and gets the commands that
+  // touch it, in order; the pixels around them are left as they are. `pieces` may hold the bounds
+  // of the commands already worked out, one per command.
+  void drawRegions(const DrawList& list, const std::vector<Rect>& regions, const std::vector<DrawnPiece>* pieces = nullptr);
+  // The screen pixels a command may touch (texts are laid out to know).
+  Rect bounds(const DrawCommand& c);
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -26,7 +34,16 @@ class SdlDrawer {
  private:
   void drawSprite(const DrawCommand& c);
   void drawRadial(const DrawCommand& c, struct SDL_Texture* tex);
+  // Where and how a text is drawn: its glyph texture, top-left corner, outline width.
+  struct TextPlace {
+    TextTexture tex;
+    float x = 0, y = 0;
+    int size = 1, wrap = 0, hAlign = 0, outline = 0;
+  };
+  bool placeText(const DrawCommand& c, TextPlace& out);
   void drawText(const DrawCommand& c);
+  void drawCommand(const DrawCommand& c);
+  void fillBackground(const DrawList& list, const Rect& r);
   void setClip(const DrawCommand& c);
 
   SDL_Renderer* renderer_;
@@ -34,6 +51,8 @@ class SdlDrawer {
   TextCache texts_;
   bool clipOn_ = false;
   Rect clip_{};
+  bool regionOn_ = false;  // drawing inside one region: every clip is cut to it
+  Rect region_{};
 };
 
 }  // namespace engine

@@ -22,16 +22,34 @@ void SdlRenderSystem::render() {
     ++skipped_;
     return;
   }
+  bool full = force_ || !window_.keepsPicture() || !capturePath_.empty() || shownScreen_ != list_.screen;
   force_ = false;
   shownHash_ = h;
   lastDrawFrame_ = frame;
-  window_.beginDraw();
-  drawer_.draw(list_);
+  std::vector<Rect> rects;
+  if (window_.keepsPicture()) {
+    pieces_.resize(list_.commands.size());
+    for (size_t i = 0; i < pieces_.size(); ++i)
+      pieces_[i] = {commandDigest(list_.commands[i]), drawer_.bounds(list_.commands[i])};
+    if (!full) rects = DirtyRegions::diff(shown_, pieces_, list_.screen, true);
+    shown_.swap(pieces_);
+    shownScreen_ = list_.screen;
+    if (!full && rects.size() == 1 && rects[0] == Rect{0, 0, list_.screen.x, list_.screen.y}) full = true;
+  }
+  if (full) {
+    window_.beginDraw();
+    drawer_.draw(list_);
+  } else {
+    window_.beginPartialDraw();
+    drawer_.drawRegions(list_, rects, &shown_);
+    ++partial_;
+  }
   if (!capturePath_.empty()) {
     captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
     capturePath_.clear();
   }
-  window_.present();
+  if (full) window_.present();
+  else window_.presentRects(rects);
   ++drawn_;
 }
 

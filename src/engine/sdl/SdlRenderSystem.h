@@ -1,10 +1,14 @@
 #pragma once
 // Draws each frame into the window, but only when it differs from the one on screen (or the engine
-// marked a change, or the window needs a repaint): a still screen costs no drawing at all.
+// marked a change, or the window needs a repaint): a still screen costs no drawing at all. When the
+// window keeps its picture between frames, only the rectangles where the pieces changed are
+// redrawn and shown.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DirtyRegions.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -29,6 +33,8 @@ class SdlRenderSystem : public System {
   int64_t framesDrawn() const { return drawn_; }
   // Frames skipped because nothing changed.
   int64_t framesSkipped() const { return skipped_; }
+  // Frames that redrew only the changed rectangles.
+  int64_t framesPartial() const { return partial_; }
   const DrawList& lastList() const { return list_; }
   SdlDrawer& drawer() { return drawer_; }
 
@@ -40,7 +46,10 @@ class SdlRenderSystem : public System {
   DrawList list_;
   uint64_t shownHash_ = 0;
   bool force_ = true;
-  int64_t drawn_ = 0, skipped_ = 0;
+  int64_t drawn_ = 0, skipped_ = 0, partial_ = 0;
+  std::vector<DrawnPiece> shown_;  // the pieces of the picture on screen
+  std::vector<DrawnPiece> pieces_;
+  Vec2 shownScreen_{};
   int64_t lastDrawFrame_ = -1000;
   std::string capturePath_;
   bool captureDone_ = false;

@@ -2,30 +2,94 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/SdlRenderSystem.h"
+
 namespace engine {
 
-void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame) {
-  const double freq = double(SDL_GetPerformanceFrequency());
-  auto now = [&] { return double(SDL_GetPerformanceCounter()) / freq; };
-  double step = engine_.time().step > 0 ? engine_.time().step : 1.0 / 60.0;
-  double next = now();
-  int64_t frames = 0;
+namespace {
+double now() {
+  static const double freq = double(SDL_GetPerformanceFrequency());
+  return double(SDL_GetPerformanceCounter()) / freq;
+}
+}  // namespace
+
+bool SdlRunLoop::pumpEvents() {
   SDL_Event e;
+  bool any = false;
+  while (SDL_PollEvent(&e)) {
+    input_.handle(e);
+    any = true;
+  }
+  return any;
+}
+
+bool SdlRunLoop::waitEvent(double seconds) {
+  // Round up: waking a little late keeps the pace, waking early would spin until the frame is due.
+  int ms = std::max(1, int(std::ceil(seconds * 1000.0)));
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, ms)) return false;
+  input_.handle(e);
+  return true;
+}
+
+void SdlRunLoop::noteFrame(SdlRenderSystem* renderer, int64_t drawnBefore) {
+  if (!renderer || renderer->framesDrawn() != drawnBefore) {
+      unchanged_ = 0;
+    still_ = false;
+    return;
+  }
+  ++unchanged_;
+  const Input& in = engine_.input();
+  double step = engine_.time().step > 0 ? engine_.time().step : 1.0 / 60.0;
+  still_ = unchanged_ >= kStillAfterFrames && !in.pointerHeld() && engine_.nextWakeTime() > step;
+}
+
+void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame) {
+  SdlRenderSystem* renderer = engine_.system<SdlRenderSystem>();
+  double step = engine_.time().step > 0 ? engine_.time().step : 1.0 / 60.0;
+  double next = now(), last = next;
+  int64_t frames = 0;
+  auto frame = [&](double t, bool afterGap) {
+    int64_t drawn = renderer ? renderer->framesDrawn() : 0;
+    if (afterGap) {
+      engine_.runFrameAfterIdle(t - last);
+      ++stillFrames_;
+    } else {
+      engine_.runFrame();
+    }
+    last = t;
+    ++frames;
+    if (afterFrame) afterFrame();
+    noteFrame(renderer, drawn);
+  };
   while (!quit_ && !input_.quitRequested()) {
-    while (SDL_PollEvent(&e)) input_.handle(e);
+    bool events = pumpEvents();
     if (input_.quitRequested()) break;
     double t = now();
-    if (t + 0.0005 >= next) {
-      engine_.runFrame();
-      ++frames;
-      if (afterFrame) afterFrame();
-      if (maxFrames > 0 && frames >= maxFrames) break;
+    if (still_) {
+      double due = last + std::min(kStillHeartbeat, engine_.nextWakeTime());
+      bool woke = events;
+      if (!woke && t < due) {
+        woke = waitEvent(due - t);
+        if (woke) pumpEvents();
+        t = now();
+      }
+      if (!woke && t + 0.0002 < due) continue;
+      // One frame over the gap; an event brings the loop back to full pace.
+      frame(t, true);
+      if (woke) still_ = false, unchanged_ = 0;
+      next = t + step;
+    } else if (t + 0.0002 >= next) {
+      frame(t, false);
       next += step;
       if (t - next > 0.25) next = t + step;  // far behind (a stall): do not rush to catch up
-      continue;
+    } else {
+      waitEvent(next - t);
     }
-    int ms = int((next - t) * 1000.0);
-    if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) input_.handle(e);
+    if (maxFrames > 0 && frames >= maxFrames) break;
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The desktop frame loop: logical frames at the engine's fixed step paced by the real clock, SDL
-// events applied between them, and sleeping in the event queue until the next frame is due.
+// events applied between them, sleeping in the event queue until the next frame is due. Once the
+// picture has stayed the same for a while and nothing waits on the clock, the loop goes still: it
+// sleeps until an input event, the engine's next timed wake, or a slow heartbeat, and then runs one
+// frame covering the gap.
 #include <cstdint>
 #include <functional>
 
@@ -9,18 +12,38 @@
 
 namespace engine {
 
+class SdlRenderSystem;
+
 class SdlRunLoop {
  public:
+  // Unchanged frames in a row before the loop goes still.
+  static constexpr int kStillAfterFrames = 30;
+  // Longest sleep while still: routines polling a condition and work handed over from other
+  // threads are looked at this often.
+  static constexpr double kStillHeartbeat = 0.25;
+
   SdlRunLoop(Engine& engine, SdlInput& input) : engine_(engine), input_(input) {}
   // Runs until the window closes, quit() is called, or maxFrames logical frames ran (0 = no limit);
   // afterFrame runs after each frame.
   void run(int64_t maxFrames = 0, const std::function<void()>& afterFrame = {});
   void quit() { quit_ = true; }
+  // Frames run after a still gap so far.
+  int64_t stillFrames() const { return stillFrames_; }
 
  private:
+  // Applies every queued event; true when there was one.
+  bool pumpEvents();
+  // Waits for an event at most `seconds`; applies it; true when one came.
+  bool waitEvent(double seconds);
+  // After a frame: counts unchanged pictures and decides whether the loop may go still.
+  void noteFrame(SdlRenderSystem* renderer, int64_t drawnBefore);
+
   Engine& engine_;
   SdlInput& input_;
   bool quit_ = false;
+  bool still_ = false;
+  int unchanged_ = 0;
+  int64_t stillFrames_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/sdl/Letterbox.h"
 
 namespace engine {
@@ -11,8 +13,25 @@ SdlWindow::~SdlWindow() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+namespace {
+// A graphics device GL can run on (a render node, or the proprietary driver's device); without
+// one, GL is a CPU rasteriser. Other platforms always have one.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+}  // namespace
+
 bool SdlWindow::open(const std::string& title, int width, int height, RendererChoice choice, bool hidden,
                      std::string& error) {
+  if (choice == RendererChoice::Auto && !hasGraphicsDevice()) choice = RendererChoice::Software;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -33,6 +52,8 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
     }
   }
   if (!renderer_) {
+    // The window's own shared image, not a GL texture behind it: nothing of GL gets loaded.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -42,6 +63,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  keepsPicture_ = rendererName_ == "software";
   updateViewport();
   return true;
 }
@@ -72,6 +94,24 @@ void SdlWindow::beginDraw() {
   SDL_RenderSetViewport(renderer_, &vp);
 }
 
+void SdlWindow::beginPartialDraw() {
+  SDL_Rect vp{int(viewport_.x), int(viewport_.y), int(viewport_.w), int(viewport_.h)};
+  SDL_RenderSetViewport(renderer_, &vp);
+}
+
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+void SdlWindow::presentRects(const std::vector<Rect>& rects) {
+  if (!keepsPicture_) {
+    present();
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  std::vector<SDL_Rect> out;
+  out.reserve(rects.size());
+  for (const Rect& r : rects)
+    out.push_back({int(r.x + viewport_.x), int(r.y + viewport_.y), int(r.w), int(r.h)});
+  if (out.empty() || SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) present();
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The desktop window and its renderer: portrait 540x960 by default, resizable; the game draws into
 // the largest 9:16 area of it (letterboxed), whose size is the game's screen size.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -10,6 +11,9 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Auto: GL when the machine has a graphics device to run it on, else the software renderer, which
+// draws straight into the window's shared image and can show only the parts that changed (GL run
+// on the CPU repaints and copies every pixel of every frame).
 enum class RendererChoice { Auto, OpenGL, Software };
 
 class SdlWindow {
@@ -37,14 +41,22 @@ class SdlWindow {
   Vec2 touchToScreen(float nx, float ny) const;
   // Clears the whole window (the letterbox bars) to black and sets the game viewport.
   void beginDraw();
+  // Sets the game viewport and keeps the picture already there (partial redraws).
+  void beginPartialDraw();
   // Shows the drawn frame.
   void present();
+  // True when the picture stays in the window between frames, so that a frame may redraw and show
+  // only some rectangles (the software renderer).
+  bool keepsPicture() const { return keepsPicture_; }
+  // Shows only these rectangles of the game area (screen pixels); a full present otherwise.
+  void presentRects(const std::vector<Rect>& rects);
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;
   Rect viewport_{};
+  bool keepsPicture_ = false;
   Vec2 pixelScale_{1, 1};  // renderer pixels per window coordinate
 };
 

@@ -1,0 +1,135 @@
+#include "engine/render/DirtyRegions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    auto* c = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
+  }
+  void f(float v) { bytes(&v, sizeof v); }
+  void i(int v) { bytes(&v, sizeof v); }
+  void s(const std::string& v) {
+    i(int(v.size()));
+    bytes(v.data(), v.size());
+  }
+  void col(const Color& c) { f(c.r), f(c.g), f(c.b), f(c.a); }
+};
+
+float area(const Rect& r) { return r.w * r.h; }
+
+// Outward to whole pixels, one pixel of margin for filtering, clipped to the screen.
+Rect snap(const Rect& r, Vec2 screen) {
+  float x0 = std::max(0.0f, std::floor(r.x) - 1), y0 = std::max(0.0f, std::floor(r.y) - 1);
+  float x1 = std::min(screen.x, std::ceil(r.x + r.w) + 1), y1 = std::min(screen.y, std::ceil(r.y + r.h) + 1);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+uint64_t commandDigest(const DrawCommand& c) {
+  Fnv h;
+  h.i(int(c.kind));
+  h.s(c.sprite);
+  h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
+  h.col(c.color);
+  h.i(c.flipX * 2 + c.flipY);
+  h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
+  if (c.kind == DrawKind::Text) {
+    h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
+    h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
+  }
+  h.i(c.clipped);
+  if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
+  return h.h;
+}
+
+Rect rotatedBounds(const DrawCommand& c) {
+  float hw = std::fabs(c.size.x) / 2, hh = std::fabs(c.size.y) / 2;
+  if (c.rotation != 0) {
+    float r = c.rotation * kDegToRad, cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+    float w = hw * cs + hh * sn, h = hw * sn + hh * cs;
+    hw = w, hh = h;
+  }
+  return {c.center.x - hw, c.center.y - hh, 2 * hw, 2 * hh};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void DirtyRegions::merge(std::vector<Rect>& rects, Vec2 screen) {
+  // Two rectangles become one when they overlap or when their union wastes little.
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        Rect u = unite(rects[i], rects[j]);
+        if (overlaps(rects[i], rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 1.25f + 256) {
+          rects[i] = u;
+          rects.erase(rects.begin() + long(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+  while (rects.size() > kMaxRects) {
+    // Join the pair whose union grows least.
+    size_t bi = 0, bj = 1;
+    float best = -1;
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        float grow = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (best < 0 || grow < best) best = grow, bi = i, bj = j;
+      }
+    rects[bi] = unite(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + long(bj));
+  }
+  float total = 0;
+  for (const Rect& r : rects) total += area(r);
+  if (total > kFullShare * screen.x * screen.y) rects = {Rect{0, 0, screen.x, screen.y}};
+}
+
+std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
+                                     Vec2 screen, bool orderChanged) {
+  std::unordered_multimap<uint64_t, size_t> old;
+  old.reserve(before.size());
+  for (size_t i = 0; i < before.size(); ++i) old.emplace(before[i].digest, i);
+  std::vector<Rect> marks;
+  auto mark = [&](const Rect& r) {
+    Rect s = snap(r, screen);
+    if (s.w > 0 && s.h > 0) marks.push_back(s);
+  };
+  for (const DrawnPiece& p : after) {
+    auto it = old.find(p.digest);
+    if (it == old.end()) {
+      mark(p.bounds);
+      continue;
+    }
+    // The same picture elsewhere on screen (same digest) would have a different digest, so a
+    // match is the same pixels, except when the bounds differ (a text laid out anew).
+    if (!(before[it->second].bounds == p.bounds)) mark(before[it->second].bounds), mark(p.bounds);
+    old.erase(it);
+  }
+  for (const auto& [_, i] : old) mark(before[i].bounds);
+  if (marks.empty()) {
+    if (orderChanged) return {Rect{0, 0, screen.x, screen.y}};
+    return {};
+  }
+  merge(marks, screen);
+  return marks;
+}
+
+}  // namespace engine
