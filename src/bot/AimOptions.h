@@ -1,0 +1,33 @@
+#pragma once
+// The aims open to the bot: for each angle of a sweep, the pointer point the shot is fired at, whether
+// the firing rules take it, and the cell the game's own path tracing lands it in.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}
+
+// One aim that fires and lands.
+struct AimOption {
+  float angle = 0;          // degrees from straight up, positive to the right
+  engine::Vec2 screen{};    // where the pointer is pressed and released
+  int row = -1, col = -1;   // landing cell
+};
+
+// How far from the launcher the pointer is put, in world units (as the level runner's shots do).
+inline constexpr float kBotAimDistance = 4;
+
+// The ball waiting in the launcher, and the one in the next-ball slot; null when empty.
+engine::GameObject* LauncherBall();
+engine::GameObject* SecondBall();
+// Angles from -limit to +limit degrees in steps, straight up included.
+std::vector<float> AimSweep(float step, float limit);
+// The screen point of an aim angle.
+engine::Vec2 AimScreenPoint(engine::Engine& e, float angle);
+// The aim at an angle when the firing rules take it and its path lands; false otherwise.
+bool AimAt(engine::Engine& e, float angle, AimOption& out);
+// Every angle of the list that fires and lands, in list order.
+std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles);

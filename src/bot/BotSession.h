@@ -1,0 +1,36 @@
+#pragma once
+// One level on a game screen without a window, ready for the bot: the engine with the game's scenes
+// and behaviours, the level chosen by number or given as text, run until it waits for the first shot.
+// The game keeps class-wide state, so a process holds one session at a time.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessRunner.h"
+
+// The level to play: a built-in number, or a level text played as that number.
+struct BotLevel {
+  int number = 1;
+  std::string text;   // empty: the level file of that number
+};
+
+class BotSession {
+ public:
+  // A fresh engine on a phone-sized screen.
+  explicit BotSession(engine::Vec2 screen = {1080, 1920});
+  // Seeds the game, opens the game screen on the level and runs until the first shot can be fired
+  // (or the level has ended); false with the reason when the screen cannot be built.
+  bool open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error);
+
+  engine::Engine& engine() { return *engine_; }
+  engine::HeadlessRunner& runner() { return *runner_; }
+  uint64_t seed() const { return seed_; }
+  int level() const { return level_; }
+
+ private:
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::HeadlessRunner> runner_;
+  uint64_t seed_ = 1;
+  int level_ = 1;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Writing star thresholds back into level texts: the STARS line is replaced, every other byte of the
+// file stays as it was, and the level manifest's MD5 of a rewritten built-in level follows.
+#include <string>
+
+// Replaces the value of the first STARS line of a level text, keeping its line ending; false when the
+// text has no STARS line (an XML level, say).
+bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3);
+// Rewrites the STARS line of a level file (through a temporary file renamed over it).
+bool WriteStarsToFile(const std::string& path, int star1, int star2, int star3, std::string& error);
+// Sets the MD5 of the manifest entry `entry` ("levels/3.txt") in the manifest file; false when the
+// entry is missing or the file cannot be written.
+bool UpdateManifestEntry(const std::string& manifestPath, const std::string& entry, const std::string& md5,
+                         std::string& error);
