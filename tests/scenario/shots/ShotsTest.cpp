@@ -255,6 +255,30 @@ TEST_F(Shots, TheFlightCoversOneCellWidthEvery30Milliseconds) {
   EXPECT_NEAR(flight, expected, 2.0 / 60);
 }
 
+TEST_F(Shots, TheArrivalPushesAtMostFiftyTouchingBalls) {
+  // Eight full rows in three colours with no two neighbours alike: far more than fifty touching
+  // balls, and a shot finds at most one ball of its colour.
+  const int colours[3] = {Bl, R, Y};
+  std::vector<std::vector<int>> rows;
+  for (int r = 0; r < 8; ++r) {
+    std::vector<int> row;
+    for (int c = 0; c < 11; ++c) row.push_back(colours[(c + (r % 2) * 2) % 3]);
+    rows.push_back(row);
+  }
+  open(rows);
+  ShotOutcome s = shoot(0, B::blue);
+  ASSERT_EQ(s.popped, 0);
+  EXPECT_EQ(mainscript::Instance->animTable.size(), 50u);
+}
+
+TEST_F(Shots, ABallAloneInTheTopRowWobblesByItself) {
+  open({{Bl, 0, 0, 0, 0, 0, 0, 0, 0, Y, 0}});
+  ShotOutcome s = shoot(0, B::blue);
+  ASSERT_EQ(s.row, 0);
+  ASSERT_EQ(mainscript::Instance->animTable.size(), 1u);
+  EXPECT_EQ(mainscript::Instance->animTable.front().get(), BallCreator::GetBallObject(0, 5));
+}
+
 TEST_F(Shots, AReleaseOverTheInterfaceOrDuringAShotFiresNothing) {
   open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
   float moves = LevelData::LimitAmount();

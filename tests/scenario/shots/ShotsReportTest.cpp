@@ -1,0 +1,90 @@
+// The command line's headless shots: the report of a hand-worked fixture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/LevelRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string assetsDir() {
+  const char* env = std::getenv("PLINKORA_ASSETS");
+  return env ? env : PLINKORA_BINARY_DIR "/assets";
+}
+
+// Reds at (0,4) and (0,6) around the column a straight shot goes up, and the target animal in the
+// top-right cell. Red is the level's only colour, so the launcher holds red.
+const char* kFixture =
+    "MODE 2\nSIZE 11/70\nLIMIT 0/12\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\nBOOSTS 1/1/1/1/1/1\n"
+    "0 0 0 0 3 0 3 0 0 0 7\n";
+
+nlohmann::ordered_json run(const std::vector<std::string>& extra) {
+  fs::path dir = fs::path(PLINKORA_BINARY_DIR) / "tests" / "scenario" / "shots";
+  fs::create_directories(dir);
+  fs::path level = dir / "report_fixture.txt", report = dir / "report_fixture.json";
+  std::ofstream(level) << kFixture;
+  std::vector<std::string> args = {"--headless", "--level-file", level.string(), "--report", report.string(),
+                                   "--assets", assetsDir(), "--seed", "7"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::string error;
+  auto options = ParseLevelRun(args, error);
+  EXPECT_TRUE(options) << error;
+  if (!options) return {};
+  EXPECT_EQ(RunLevel(*options), 0);
+  std::ifstream in(report);
+  return nlohmann::ordered_json::parse(in);
+}
+
+}  // namespace
+
+TEST(ShotsReport, ListsEachShotAndEndsWithTheFinalBoard) {
+  nlohmann::ordered_json j = run({"--shots", "0 89.5"});
+  ASSERT_TRUE(j.contains("shots"));
+  ASSERT_EQ(j["shots"].size(), 2u);
+  const auto& first = j["shots"][0];
+  EXPECT_EQ(first["angle"], 0.0);
+  EXPECT_FALSE(first["refused"]);
+  EXPECT_EQ(first["landed"], nlohmann::ordered_json::array({0, 5}));
+  EXPECT_EQ(first["rebounds"], 0);
+  EXPECT_EQ(first["movesLeft"], j["shots"][1]["movesLeft"]);  // the flat second shot spent nothing
+  EXPECT_TRUE(j["shots"][1]["refused"]);
+  EXPECT_EQ(j["shots"][1]["landed"], nlohmann::ordered_json::array({-1, -1}));
+  EXPECT_EQ(first["ball"], "red");
+  EXPECT_EQ(first["popped"], 3);
+  EXPECT_EQ(first["dropped"], 0);
+  EXPECT_EQ(first["score"], 30);
+  EXPECT_EQ(first["state"], "Playing");
+  EXPECT_EQ(j["board"][0], nlohmann::ordered_json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}));
+  EXPECT_EQ(j["score"], 30);
+  // The last keys are the final board, state, score and stars.
+  std::vector<std::string> keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+  ASSERT_GE(keys.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+            (std::vector<std::string>{"board", "state", "score", "stars"}));
+}
+
+TEST(ShotsReport, TheBotPlaysTheLevelToItsEnd) {
+  nlohmann::ordered_json j = run({"--bot", "first-valid"});
+  ASSERT_TRUE(j.contains("shots"));
+  EXPECT_FALSE(j["shots"].empty());
+  std::string state = j["state"];
+  EXPECT_TRUE(state == "Win" || state == "GameOver") << state;
+}
+
+TEST(ShotsReport, BadShotOptionsAreRefusedWithAReason) {
+  for (auto bad : std::vector<std::vector<std::string>>{
+           {"--headless", "--level", "1", "--shots", "up"},
+           {"--headless", "--level", "1", "--shots", "95"},
+           {"--headless", "--level", "1", "--bot", "smart"},
+           {"--headless", "--level", "1", "--shots"}}) {
+    std::string error;
+    EXPECT_FALSE(ParseLevelRun(bad, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
