@@ -247,11 +247,14 @@ Sequence& TweenManager::sequence() {
   Tween& self = make(nullptr, 0, [s]() -> Tween::Applier {
     s->self_->duration_ = s->end_;
     return [s](float e) {
-      float t = e * s->end_;
+      const bool last = e >= 1;
+      float t = last ? s->end_ : e * s->end_;
       for (auto& item : s->items_) {
-        if (t < item.at) continue;
+        if (t < item.at && !last) continue;
         if (item.tween) {
-          if (item.tween->alive_ && item.tween->seek(t - item.at)) item.tween->finish(true);
+          // At the end every part is driven to its own end exactly: end_ - at may round below it.
+          float local = last ? item.tween->totalDuration() : t - item.at;
+          if (item.tween->alive_ && item.tween->seek(local)) item.tween->finish(true);
         } else if (!item.called) {
           item.called = true;
           if (item.callback) item.callback();

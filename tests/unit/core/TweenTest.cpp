@@ -108,3 +108,14 @@ TEST_F(TweenFixture, MessageCallbackAndRealTime) {
   engine.runFrames(4);
   EXPECT_EQ(engine.tweens().size(), 0u);
 }
+
+TEST_F(TweenFixture, EveryPartOfASequenceCompletesDespiteRounding) {
+  // Durations that do not add up exactly in floating point.
+  int done = 0;
+  Sequence& s = engine.tweens().sequence();
+  for (float d : {0.1f, 0.2f, 0.3f, 0.7f, 0.13f})
+    s.append(engine.tweens().value(0, 1, d, [](float) {}).onComplete([&] { ++done; }));
+  engine.setStep(1.0f / 60);
+  engine.runFrames(120);
+  EXPECT_EQ(done, 5);
+}
