@@ -108,7 +108,9 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
   old.reserve(before.size());
   for (size_t i = 0; i < before.size(); ++i) old.emplace(before[i].digest, i);
   std::vector<Rect> marks;
+  bool changed = false;  // some piece came or went (perhaps off screen, marking nothing)
   auto mark = [&](const Rect& r) {
+    changed = true;
     Rect s = snap(r, screen);
     if (s.w > 0 && s.h > 0) marks.push_back(s);
   };
@@ -125,7 +127,7 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
   }
   for (const auto& [_, i] : old) mark(before[i].bounds);
   if (marks.empty()) {
-    if (orderChanged) return {Rect{0, 0, screen.x, screen.y}};
+    if (orderChanged && !changed) return {Rect{0, 0, screen.x, screen.y}};
     return {};
   }
   merge(marks, screen);

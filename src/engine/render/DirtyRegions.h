@@ -24,8 +24,9 @@ class DirtyRegions {
   // Above this share of the screen the whole screen is redrawn.
   static constexpr float kFullShare = 0.55f;
 
-  // The changed rectangles (whole pixels, inside the screen) from the last frame to this one. An
-  // order change with the same pieces (nothing added, nothing removed) marks the whole screen.
+  // The changed rectangles (whole pixels, inside the screen) from the last frame to this one; none
+  // when the changes are all off screen. An order change with the same pieces (nothing added,
+  // nothing removed) marks the whole screen.
   static std::vector<Rect> diff(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                 Vec2 screen, bool orderChanged);
   // Merges overlapping or close rectangles until at most kMaxRects remain.

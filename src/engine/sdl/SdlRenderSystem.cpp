@@ -39,7 +39,7 @@ void SdlRenderSystem::render() {
   if (full) {
     window_.beginDraw();
     drawer_.draw(list_);
-  } else {
+  } else if (!rects.empty()) {
     window_.beginPartialDraw();
     drawer_.drawRegions(list_, rects, &shown_);
     ++partial_;

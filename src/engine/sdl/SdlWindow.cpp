@@ -111,7 +111,7 @@ void SdlWindow::presentRects(const std::vector<Rect>& rects) {
   out.reserve(rects.size());
   for (const Rect& r : rects)
     out.push_back({int(r.x + viewport_.x), int(r.y + viewport_.y), int(r.w), int(r.h)});
-  if (out.empty() || SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) present();
+  if (!out.empty() && SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) present();
 }
 
 }  // namespace engine

@@ -48,7 +48,8 @@ class SdlWindow {
   // True when the picture stays in the window between frames, so that a frame may redraw and show
   // only some rectangles (the software renderer).
   bool keepsPicture() const { return keepsPicture_; }
-  // Shows only these rectangles of the game area (screen pixels); a full present otherwise.
+  // Shows only these rectangles of the game area (screen pixels; none: nothing to show); a full
+  // present when the window does not keep its picture.
   void presentRects(const std::vector<Rect>& rects);
 
  private:

@@ -11,8 +11,18 @@ TextCache::~TextCache() {
 }
 
 bool TextCache::measure(const std::string& font, int size, const std::string& text, int& w, int& h) {
-  TTF_Font* f = fonts_.get(font, size);
-  return f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0;
+  std::string key = font + '\x1f' + std::to_string(size) + '\x1f' + text;
+  auto it = sizes_.find(key);
+  if (it == sizes_.end()) {
+    if (sizes_.size() >= 4096) sizes_.clear();
+    Size s;
+    TTF_Font* f = fonts_.get(font, size);
+    s.ok = f && TTF_SizeUTF8(f, text.c_str(), &s.w, &s.h) == 0;
+    it = sizes_.emplace(std::move(key), s).first;
+  }
+  w = it->second.w;
+  h = it->second.h;
+  return it->second.ok;
 }
 
 TextTexture TextCache::get(const std::string& font, int size, int outline, int wrapWidth, int align,

@@ -27,7 +27,7 @@ class TextCache {
   // The text drawn in white at a size (outline > 0: its outline only); wrapWidth > 0 wraps lines,
   // align 0 left, 1 centre, 2 right for wrapped lines.
   TextTexture get(const std::string& font, int size, int outline, int wrapWidth, int align, const std::string& text);
-  // Pixel size of a single-line text.
+  // Pixel size of a single-line text (remembered: shaping a text is not free).
   bool measure(const std::string& font, int size, const std::string& text, int& w, int& h);
   // Marks the end of a drawn frame; drops textures unused for many frames.
   void endFrame();
@@ -41,6 +41,11 @@ class TextCache {
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  struct Size {
+    int w = 0, h = 0;
+    bool ok = false;
+  };
+  std::unordered_map<std::string, Size> sizes_;
   uint64_t frame_ = 0;
 };
 

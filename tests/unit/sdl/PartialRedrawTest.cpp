@@ -147,6 +147,12 @@ TEST(DirtyRegions, UnchangedPiecesMarkNothingAndManySmallMarksStayFew) {
                 r.y + r.h >= p.bounds.y + p.bounds.h;
     EXPECT_TRUE(inside) << "every changed piece lies in one rectangle";
   }
+  std::vector<DrawnPiece> offBefore = same, offAfter = same;
+  offBefore.push_back({8, {600, 100, 20, 10}});
+  offAfter.push_back({9, {610, 104, 20, 10}});
+  EXPECT_TRUE(DirtyRegions::diff(offBefore, offAfter, screen, true).empty()) << "a move off screen shows nothing";
+  std::vector<DrawnPiece> swapped = {same[1], same[0]};
+  EXPECT_EQ(DirtyRegions::diff(same, swapped, screen, true).size(), 1u) << "a pure order change redraws all";
   std::vector<DrawnPiece> big = {{7, {0, 0, 540, 700}}};
   auto whole = DirtyRegions::diff(same, big, screen, true);
   ASSERT_EQ(whole.size(), 1u);
