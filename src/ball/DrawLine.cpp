@@ -136,7 +136,8 @@ void DrawLine::update() {
     setLauncherPictures(normalpaoli, normalpaowai);
     UnmarkBoostEffectBalls();
   }
-  bool overUI = PointerOverUI(e);
+  // The over-interface test only matters while the finger is held.
+  bool overUI = draw && PointerOverUI(e);
   if (!overUI && draw) SetActiveAt(e, "Canvas/MenuSettings", false);
 
   engine::Vec2 P = PointerWorld(e);

@@ -1,6 +1,7 @@
 #include "board/BallCreator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "ball/ball.h"
@@ -456,14 +457,22 @@ engine::Vec3 BallCreator::posByYX(int y, int x) const {
 void BallCreator::chooseBestYX(float py, float px, int& y, int& x) const {
   y = -1;
   x = -1;
-  int k = static_cast<int>((baseBubbleY() + ballradius * 0.5f - py) / cuowei);
+  float bx = baseBubbleX(), by = baseBubbleY();
+  int k = static_cast<int>((by + ballradius * 0.5f - py) / cuowei);
   float half = ballradius * 0.5f;
   for (int r : {k, k - 1, k + 1}) {
     if (r < 0 || r >= MAX_ROW) continue;
     int last = (r % 2 == 0) ? columns - 1 : columns - 2;
-    for (int c = 0; c <= last; ++c) {
-      engine::Vec3 p = posByYX(r, c);
-      if (std::abs(p.x - px) <= half && std::abs(p.y - py) <= half) {
+    float off = (r % 2 == 1) ? ballradius * 0.5f : 0;
+    // Only the cells around the point's column can hold it; they are tried in column order.
+    float t = (px - bx - off) / ballradius - 0.5f;
+    if (!(t > -2.0f && t < static_cast<float>(last) + 2.0f)) continue;
+    int from = std::max(0, static_cast<int>(std::floor(t)) - 1);
+    int to = std::min(last, static_cast<int>(std::floor(t)) + 2);
+    for (int c = from; c <= to; ++c) {
+      float cx = bx + c * ballradius + off;
+      float cy = by - r * cuowei;
+      if (std::abs(cx - px) <= half && std::abs(cy - py) <= half) {
         y = r;
         x = c;
         return;

@@ -22,6 +22,7 @@ constexpr int kWinFrames = 60 * 60;
 int playWinSequence(engine::HeadlessRunner& runner) {
   engine::Engine& e = runner.engine();
   int prev = mainscript::score, raw = -1;
+  engine::GameObject* banner = FindAny(e, "Canvas/YouWin");
   runner.runUntil([&] {
     int cur = mainscript::score;
     int s1 = LevelData::star1;
@@ -29,7 +30,7 @@ int playWinSequence(engine::HeadlessRunner& runner) {
         cur - s1 < 10 * GamePlay::MinimumRewardChoices(s1, LevelData::star2) && e.findAllWithTag("Ball").empty())
       raw = prev;
     prev = cur;
-    engine::GameObject* banner = FindAny(e, "Canvas/YouWin");
+    if (!banner) banner = FindAny(e, "Canvas/YouWin");
     return banner && banner->activeSelf();
   }, kWinFrames);
   return raw >= 0 ? raw : mainscript::score;

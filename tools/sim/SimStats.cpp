@@ -38,7 +38,7 @@ LevelStats Summarise(const std::string& level, const std::string& bot, const std
   for (const SimResult& r : results) {
     if (!r.ok) {
       ++s.failed;
-      if (s.firstError.empty()) s.firstError = r.error;
+      if (s.firstError.empty()) s.firstError = "seed " + std::to_string(r.seed) + ": " + r.error;
       continue;
     }
     played.push_back(&r);
