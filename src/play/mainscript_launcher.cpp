@@ -74,7 +74,8 @@ engine::Routine mainscript::NextBubblesCor(bool animflag) {
       // The lock is held until the advanced balls have arrived, so a swap cannot meet them moving.
       double arrival = engine().time().time + BallCreator::changespeed;
       co_await TwoToOne(animflag);
-      co_await engine::waitUntil([this, arrival] { return engine().time().time >= arrival; });
+      auto arrived = [this, arrival] { return engine().time().time >= arrival; };
+      co_await engine::waitUntil(arrived);
     } else if (LevelData::LimitAmount() > 1) {
       CreateInSlot(boxCatapult, animflag);
       CreateInSlot(boxSecond, false);

@@ -47,6 +47,7 @@ engine::Routine YeZi::Drift() {
     e.tweens().moveLocal(leaf, DriftEnd(), deltatime).setEase(engine::Ease::Linear).onComplete([arrived] {
       *arrived = true;
     });
-    co_await engine::waitUntil([arrived] { return *arrived; });
+    auto hasArrived = [arrived] { return *arrived; };
+    co_await engine::waitUntil(hasArrived);
   }
 }

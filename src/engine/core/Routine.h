@@ -6,10 +6,12 @@
 //   co_await nextFrame();         // the next frame
 //   co_await endOfFrame();        // after this frame's rendering
 //   co_await nextPhysicsStep();   // after the next fixed physics step
-//   co_await waitUntil([]{...});  // the first frame the condition holds
+//   co_await waitUntil(cond);     // the first frame the condition holds
 //   co_await childRoutine();      // runs the child to its end first
 //   co_await handle;              // until a separately started routine ends
 // Routines stop when their owner is destroyed or deactivated, or by hand.
+// Name a lambda before awaiting on it: g++ 12 destroys a lambda temporary inside a co_await
+// operand twice, so captured shared pointers lose a reference (tests/unit/core/CoAwaitLintTest).
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -130,7 +130,8 @@ TEST_F(RoutineFixture, WaitUntilAndWaitForAnotherRoutine) {
   auto longOne = host->startRoutine(forever(&ticks));
   std::vector<std::string> order;
   auto waiter = [](bool* f, RoutineHandle other, std::vector<std::string>* out) -> Routine {
-    co_await waitUntil([f] { return *f; });
+    auto raised = [f] { return *f; };
+    co_await waitUntil(raised);
     out->push_back("flag");
     co_await other;
     out->push_back("other done");
