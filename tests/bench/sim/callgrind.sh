@@ -8,7 +8,7 @@ out="$(mktemp -d)"
 PLINKORA_ASSETS="${PLINKORA_ASSETS:-$build/assets}" valgrind --tool=callgrind --instr-atstart=no \
   --callgrind-out-file="$out/callgrind.out" "$build/tests/bench/sim/sim_play_once" "$bot" "$seed" >"$out/play.txt" 2>"$out/valgrind.txt"
 shots=$(awk '{print $2}' "$out/play.txt")
-ir=$(grep -E '^summary:|^totals:' "$out/callgrind.out" | head -1 | awk '{print $2}')
+ir=$(grep -E "^totals:" "$out/callgrind.out" | head -1 | awk '{print $2}')
 echo "$(cat "$out/play.txt")"
 echo "instructions $ir, per shot $((ir / (shots > 0 ? shots : 1)))"
 echo "profile: $out/callgrind.out (callgrind_annotate $out/callgrind.out)"
