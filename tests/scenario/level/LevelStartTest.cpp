@@ -158,8 +158,11 @@ TEST_F(LevelStart, BossFillsItsNeighbourCells) {
 
 TEST_F(LevelStart, WinRaisesTheScoreToTheMinimumAndStoresStars) {
   engine::Prefs::global().deleteAll();
-  open(7, levelText(0, 12, {{1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3}, {2, 2, 3, 3, 1, 1, 2, 2, 3, 3}}));
+  // An empty board and no moves left: no thrown ball (each scores 500 on its way down) lifts the
+  // score before the minimum reward.
+  open(7, levelText(0, 12, {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
   ASSERT_TRUE(runUntilPlaying());
+  LevelData::SetLimitAmount(0);
   mainscript::Instance->TargetCounter = 6;
   runner_.runSeconds(12);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Win);
