@@ -18,7 +18,10 @@ void tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {}
+    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
 
 void SdlDrawer::setClip(const DrawCommand& c) {
   if (!c.clipped && !regionOn_) {
@@ -120,17 +123,28 @@ Rect SdlDrawer::bounds(const DrawCommand& c) {
 }
 
 void SdlDrawer::drawSprite(const DrawCommand& c) {
-  SDL_Texture* tex = textures_.get(c.sprite);
+  SDL_Texture* tex = nullptr;
+  SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+  // The software renderer copies a picture kept at the drawn size: no scaling pass per draw.
+  bool exact = false, opaque = false;
+  if (software_) {
+    int w = int(std::lround(c.size.x)), h = int(std::lround(c.size.y));
+    if ((tex = textures_.sized(c.sprite, w, h, opaque))) {
+      exact = true;
+      dst = {std::round(c.center.x - w / 2.0f), std::round(c.center.y - h / 2.0f), float(w), float(h)};
+    }
+  }
+  if (!tex) tex = textures_.get(c.sprite);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   tint(tex, c.color);
-  SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+  if (exact) SDL_SetTextureBlendMode(tex, opaque && c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Rect src{0, 0, tw, th};
   float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
   if (c.fill == FillMethod::Horizontal && a < 1) {
     src.w = std::max(1, int(std::lround(tw * a)));
-    float w = dst.w * a;
+    float w = exact ? float(src.w) : dst.w * a;
     if (c.fillOrigin == 1) {
       src.x = tw - src.w;
       dst.x += dst.w - w;
@@ -138,7 +152,7 @@ void SdlDrawer::drawSprite(const DrawCommand& c) {
     dst.w = w;
   } else if (c.fill == FillMethod::Vertical && a < 1) {
     src.h = std::max(1, int(std::lround(th * a)));
-    float h = dst.h * a;
+    float h = exact ? float(src.h) : dst.h * a;
     if (c.fillOrigin == 0) {  // from the bottom
       src.y = th - src.h;
       dst.y += dst.h - h;
@@ -150,7 +164,29 @@ void SdlDrawer::drawSprite(const DrawCommand& c) {
   }
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   if (c.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else if (software_) drawQuad(c, tex, src, tw, th, dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, c.rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+// A turned or mirrored picture as two textured triangles: the software renderer maps them straight
+// onto the screen, where turning a copy of the picture first would cost its whole area each time.
+void SdlDrawer::drawQuad(const DrawCommand& c, SDL_Texture* tex, const SDL_Rect& src, int tw, int th,
+                         const SDL_FRect& dst) {
+  SDL_Color col{u8(c.color.r), u8(c.color.g), u8(c.color.b), u8(c.color.a)};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  float u0 = float(src.x) / tw, u1 = float(src.x + src.w) / tw, v0 = float(src.y) / th, v1 = float(src.y + src.h) / th;
+  if (c.flipX) std::swap(u0, u1);
+  if (c.flipY) std::swap(v0, v1);
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  float r = c.rotation * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+  auto at = [&](float dx, float dy, float u, float v) {
+    return SDL_Vertex{{cx + dx * cs - dy * sn, cy + dx * sn + dy * cs}, col, {u, v}};
+  };
+  float hw = dst.w / 2, hh = dst.h / 2;
+  SDL_Vertex v[4] = {at(-hw, -hh, u0, v0), at(hw, -hh, u1, v0), at(hw, hh, u1, v1), at(-hw, hh, u0, v1)};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, order, 6);
 }
 
 // A fan from the centre over the kept angle, starting at the top, clockwise unless asked otherwise.

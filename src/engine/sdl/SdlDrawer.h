@@ -12,6 +12,9 @@
 #include "engine/sdl/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -33,7 +36,8 @@ class SdlDrawer {
 
  private:
   void drawSprite(const DrawCommand& c);
-  void drawRadial(const DrawCommand& c, struct SDL_Texture* tex);
+  void drawRadial(const DrawCommand& c, SDL_Texture* tex);
+  void drawQuad(const DrawCommand& c, SDL_Texture* tex, const SDL_Rect& src, int tw, int th, const SDL_FRect& dst);
   // Where and how a text is drawn: its glyph texture, top-left corner, outline width.
   struct TextPlace {
     TextTexture tex;
@@ -47,6 +51,7 @@ class SdlDrawer {
   void setClip(const DrawCommand& c);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // the software renderer: turned pictures go through drawQuad
   TextureCache textures_;
   TextCache texts_;
   bool clipOn_ = false;

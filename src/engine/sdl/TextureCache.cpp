@@ -9,10 +9,65 @@ namespace engine {
 
 TextureCache::~TextureCache() { clear(); }
 
+namespace {
+// Copies kept per sprite, and copies made at most before a sprite counts as changing size.
+constexpr size_t kKeptSizes = 4;
+constexpr int kMaxMade = 8;
+}  // namespace
+
 void TextureCache::clear() {
   for (auto& [_, t] : textures_)
     if (t) SDL_DestroyTexture(t);
   textures_.clear();
+  for (auto& [_, set] : sized_)
+    for (Sized& c : set.copies)
+      if (c.texture) SDL_DestroyTexture(c.texture);
+  sized_.clear();
+}
+
+SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
+  SizedSet& set = sized_[sprite];
+  for (size_t i = 0; i < set.copies.size(); ++i)
+    if (set.copies[i].w == w && set.copies[i].h == h) {
+      if (i > 0) std::swap(set.copies[i], set.copies[0]);  // most recent first
+      opaque = set.copies[0].opaque;
+      return set.copies[0].texture;
+    }
+  if (set.made >= kMaxMade || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  const SpriteInfo* info = catalog_.find(sprite);
+  if (!info) return nullptr;
+  ++set.made;
+  SDL_Surface* loaded = IMG_Load(info->file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Texture* tex = nullptr;
+  Sized copy{w, h, nullptr, false};
+  if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+    copy.opaque = true;
+    for (int y = 0; y < h && copy.opaque; ++y) {
+      auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(dst->pixels) + y * dst->pitch);
+      for (int x = 0; x < w; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          copy.opaque = false;
+          break;
+        }
+    }
+    tex = SDL_CreateTextureFromSurface(renderer_, dst);
+  }
+  if (src) SDL_FreeSurface(src);
+  if (dst) SDL_FreeSurface(dst);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  copy.texture = tex;
+  if (set.copies.size() >= kKeptSizes) {
+    SDL_DestroyTexture(set.copies.back().texture);
+    set.copies.pop_back();
+  }
+  set.copies.insert(set.copies.begin(), copy);
+  opaque = copy.opaque;
+  return tex;
 }
 
 SDL_Texture* TextureCache::get(const std::string& sprite) {

@@ -1,7 +1,10 @@
 #pragma once
 // Sprite textures for one SDL renderer, loaded from PNG on first use (nothing is decoded at start).
+// For the software renderer a sprite can also be kept scaled to the exact size it is drawn at, so
+// that drawing it is a plain copy instead of a scaling pass over the whole picture each time.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/SpriteCatalog.h"
 
@@ -19,6 +22,9 @@ class TextureCache {
 
   // The texture of a sprite, or null (logged once) when it cannot be loaded.
   SDL_Texture* get(const std::string& sprite);
+  // The sprite scaled once to exactly w x h pixels (smoothly), with whether it is fully opaque; null
+  // when it cannot be loaded or when the sprite changes size too often to keep copies of.
+  SDL_Texture* sized(const std::string& sprite, int w, int h, bool& opaque);
   // Textures loaded so far.
   size_t size() const { return textures_.size(); }
   void clear();
@@ -27,6 +33,16 @@ class TextureCache {
   SDL_Renderer* renderer_;
   const SpriteCatalog& catalog_;
   std::unordered_map<std::string, SDL_Texture*> textures_;
+  struct Sized {
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+  struct SizedSet {
+    std::vector<Sized> copies;
+    int made = 0;  // copies made so far; a sprite that keeps changing size stops getting new ones
+  };
+  std::unordered_map<std::string, SizedSet> sized_;
 };
 
 }  // namespace engine
