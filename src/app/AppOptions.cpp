@@ -27,13 +27,25 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 std::string AppOptions::usage() {
   return "usage: plinkora [options]\n"
+         "With no mode it opens the game at the level last chosen (level 1 at first).\n"
+         "Playing:\n"
+         "  --level N             open level N\n"
+         "  --level-file PATH     play a level text from a file (as level N with --level)\n"
+         "  --scene NAME          open a scene by name (loading, menu, map, game, trans)\n"
+         "  --headless            run without a window and print a JSON report of the level\n"
+         "  --until-idle          (headless) stop once the level waits for the player\n"
+         "  --report FILE         (headless) write the report to FILE\n"
+         "  --shots \"A1 A2 ...\"   (headless) fire at these angles, degrees from straight up\n"
+         "  --bot NAME            (headless) let a bot play the level to its end (first-valid)\n"
+         "  --launcher-colors L   the next launcher balls take these kinds, e.g. 1,3,2\n"
+         "  --demo                play level 1 headless with the bot and print a summary\n"
+         "Presentation:\n"
          "  --showcase            show the presentation showcase\n"
-         "  --headless            run without a window (with --showcase or --demo)\n"
-         "  --demo                run the showcase headless for a few seconds and print a summary\n"
+         "  --bench-frames        print median and p99 frame cost of a busy screen per renderer\n"
+         "Common:\n"
          "  --frames N            frames to run (headless) or to show before closing (window)\n"
          "  --screenshot FILE     save the last frame as PNG\n"
-         "  --screen WxH          screen size in pixels (default 540x960)\n"
-         "  --bench-frames        print median and p99 frame cost of a busy screen per renderer\n"
+         "  --screen WxH          screen size in pixels (window default 540x960, headless 1080x1920)\n"
          "  --renderer R          auto (GL, else software), gl or software\n"
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
@@ -106,7 +118,6 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (o.demo && !o.showcase) o.showcase = true;
   if (o.demo) o.headless = true;
   return o;
 }

@@ -27,6 +27,7 @@
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
+#include "level/LevelData.h"
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
@@ -59,7 +60,7 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   registerGameTypes(loader.types().behaviours, loader.types().handlers);
   CheckRequiredPictures(loader);
   Util::SetAppContentPath(assets + "/");
-  Prefs::global().setInt("OpenLevel", o.level);
+  if (o.level > 0) Prefs::global().setInt("OpenLevel", o.level);
   if (!o.levelFile.empty()) {
     std::ifstream in(o.levelFile, std::ios::binary);
     if (!in) {
@@ -71,11 +72,35 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
     BallCreator::levelTextOverride = text.str();
   }
   std::string error;
-  if (!engine.scenes().loadNow("game", LoadMode::Single, &error)) {
-    std::fprintf(stderr, "plinkora: the game screen cannot be loaded: %s\n", error.c_str());
+  if (!engine.scenes().loadNow(o.scene, LoadMode::Single, &error)) {
+    std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
     return false;
   }
   return true;
+}
+
+// The level the run plays: the one asked for, else the one last chosen.
+int playedLevel(const LevelRunOptions& o) {
+  if (o.level > 0) return o.level;
+  int stored = Prefs::global().getInt("OpenLevel", 1);
+  return stored > 0 ? stored : 1;
+}
+
+// The headless demo's few lines: what the bot did with the level.
+void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
+  int refused = 0, popped = 0, dropped = 0;
+  for (const ShotOutcome& s : shots) {
+    refused += s.refused ? 1 : 0;
+    popped += s.popped;
+    dropped += s.dropped;
+  }
+  std::printf("Plinkora demo: the bot played level %d headless.\n", level);
+  std::printf("  shots fired %d (refused %d), balls popped %d, dropped %d\n", int(shots.size()) - refused, refused,
+              popped, dropped);
+  std::printf("  result %s with score %d and %d star(s), %d move(s) left\n",
+              GamePlay::GameStatus() == GameState::Win ? "won" : "lost", mainscript::score,
+              mainscript::Instance ? mainscript::Instance->stars : 0, LevelData::LimitAmount());
+  std::printf("  (plinkora --level %d opens it in a window; --help lists every option)\n", level);
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
@@ -101,15 +126,27 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   if (!openGameScreen(engine, o, assets)) return 1;
+  if (o.scene != "game") {
+    // Another screen: no level to report, just its frames.
+    runner.runFrames(a.frames > 0 ? a.frames : 60);
+    std::printf("scene '%s': %lld frames, %zu objects\n", o.scene.c_str(),
+                static_cast<long long>(engine.time().frameCount), engine.registry().size());
+    return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
+  }
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
     runner.runFrames(a.frames);
   else
     runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
+  if (o.demo) {
+    printDemoSummary(playedLevel(o), shots);
+    if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
+    return 0;
+  }
 
   HeadlessReportInput in;
-  in.level = o.level;
+  in.level = playedLevel(o);
   in.seed = a.seed ? *a.seed : 1;
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
@@ -144,7 +181,7 @@ int runWindowLevel(const LevelRunOptions& o) {
   SdlContext sdl(true);
   if (!sdl.ok() || !sdl.hasDisplay()) {
     std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
-                         "  plinkora --headless --level %d --screenshot level.png\n", o.level);
+                         "  plinkora --headless --level %d --screenshot level.png\n", o.level > 0 ? o.level : 1);
     return 2;
   }
   std::string assets = a.resolvedAssets();
@@ -177,12 +214,17 @@ int runWindowLevel(const LevelRunOptions& o) {
   if (!openGameScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
   loop.run(a.frames, [&] {
+    if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
     if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
         BallCreator::speedupflag == 0)
       BallCreator::speedupflag = 1;
   });
   Prefs::global().save();
+  if (!a.screenshot.empty() && !renderer->captureDone()) {
+    std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
+    return 1;
+  }
   return 0;
 }
 
@@ -190,8 +232,8 @@ int runWindowLevel(const LevelRunOptions& o) {
 
 bool WantsLevelRun(const std::vector<std::string>& args) {
   for (const auto& a : args)
-    if (a == "--level" || a == "--level-file") return true;
-  return false;
+    if (a == "--showcase" || a == "--bench-frames") return false;
+  return true;
 }
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
@@ -199,7 +241,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -213,6 +255,11 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--scene") {
+      o.scene = args[++i];
+    } else if (a == "--demo") {
+      o.demo = true;
+      rest.push_back("--headless");
     } else if (TakeShotOption(args, i, o.shots, error)) {
       if (!error.empty()) return std::nullopt;
     } else if (a == "--launcher-colors") {
@@ -224,7 +271,13 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       rest.push_back(a);
     }
   }
-  if (o.level == 0) o.level = 1;
+  if (o.demo && !o.shots.any()) {
+    size_t at = 0;
+    std::vector<std::string> bot = {"--bot", "first-valid"};
+    TakeShotOption(bot, at, o.shots, error);
+    if (o.level == 0) o.level = 1;
+  }
+  if (!o.levelFile.empty() && o.level == 0) o.level = 1;
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;

@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") return std::fputs(AppOptions::usage().c_str(), stdout), 0;
   if (WantsLevelRun(args)) {
     auto level = ParseLevelRun(args, error);
     if (!level) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 2;
