@@ -21,7 +21,6 @@
 #include "engine/scene/FieldReader.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
-#include "play/PlayServices.h"
 #include "play/mainscript.h"
 #include "play/targets/LevelStartEasing.h"
 #include "play/targets/SmoothMove.h"

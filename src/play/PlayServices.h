@@ -1,21 +1,11 @@
 #pragma once
-// What the level's play flow asks of the parts built later (level start easing, dialogs, profile,
-// analytics, tutorials, the rotating cluster). Until a part installs itself, a do-nothing stand-in
+// What the level's play flow asks of the parts built later (dialogs, profile, boost bar, analytics,
+// tutorials). Until a part installs itself, a do-nothing stand-in
 // answers, so a level can be played to its end without them.
-namespace engine {
-class GameObject;
-}
-
 class PlayServices {
  public:
   virtual ~PlayServices() = default;
 
-  // Eases the move limit and the star thresholds after the level was loaded.
-  virtual void easeLevelStart(int /*level*/) {}
-  // Attaches the rotating-cluster behaviour to "-Meshes" of a Rounded level.
-  virtual void attachRoundedCluster(engine::GameObject* /*meshes*/) {}
-  // A target star was placed on a free top cell (the targets part gives it its flight).
-  virtual void targetStarCreated(engine::GameObject* /*star*/) {}
   // The last level the player data recorded as played.
   virtual int playedLevel() { return 0; }
   // Adds one to the completed levels and reports the level as passed.
