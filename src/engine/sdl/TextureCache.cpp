@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -13,7 +15,27 @@ namespace {
 // Copies kept per sprite, and copies made at most before a sprite counts as changing size.
 constexpr size_t kKeptSizes = 4;
 constexpr int kMaxMade = 8;
+constexpr size_t kKeptSources = 3;
 }  // namespace
+
+SDL_Surface* TextureCache::source(const std::string& sprite, const std::string& file) {
+  for (size_t i = 0; i < sources_.size(); ++i)
+    if (sources_[i].sprite == sprite) {
+      std::rotate(sources_.begin(), sources_.begin() + long(i), sources_.begin() + long(i) + 1);
+      return sources_.front().surface;
+    }
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!s) return nullptr;
+  if (sources_.size() >= kKeptSources) {
+    SDL_FreeSurface(sources_.back().surface);
+    sources_.pop_back();
+  }
+  sources_.insert(sources_.begin(), Source{sprite, s});
+  return s;
+}
 
 void TextureCache::clear() {
   for (auto& [_, t] : textures_)
@@ -23,6 +45,8 @@ void TextureCache::clear() {
     for (Sized& c : set.copies)
       if (c.texture) SDL_DestroyTexture(c.texture);
   sized_.clear();
+  for (Source& src : sources_) SDL_FreeSurface(src.surface);
+  sources_.clear();
 }
 
 SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
@@ -37,10 +61,7 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   ++set.made;
-  SDL_Surface* loaded = IMG_Load(info->file.c_str());
-  if (!loaded) return nullptr;
-  SDL_Surface* src = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* src = source(sprite, info->file.string());
   SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
   SDL_Texture* tex = nullptr;
   Sized copy{w, h, nullptr, false};
@@ -56,7 +77,6 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
     }
     tex = SDL_CreateTextureFromSurface(renderer_, dst);
   }
-  if (src) SDL_FreeSurface(src);
   if (dst) SDL_FreeSurface(dst);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

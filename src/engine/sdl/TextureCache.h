@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -43,6 +44,13 @@ class TextureCache {
     int made = 0;  // copies made so far; a sprite that keeps changing size stops getting new ones
   };
   std::unordered_map<std::string, SizedSet> sized_;
+  // The last few decoded pictures, so that a sprite growing or shrinking is decoded once.
+  struct Source {
+    std::string sprite;
+    SDL_Surface* surface = nullptr;
+  };
+  std::vector<Source> sources_;
+  SDL_Surface* source(const std::string& sprite, const std::string& file);
 };
 
 }  // namespace engine
