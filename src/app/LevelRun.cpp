@@ -8,7 +8,6 @@
 #include "app/HeadlessReport.h"
 #include "app/Presentation.h"
 #include "board/BallCreator.h"
-#include "board/RequiredPictures.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
@@ -17,8 +16,6 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameTypes.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/sdl/OffscreenCapture.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlContext.h"
@@ -31,6 +28,7 @@
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
+#include "play/GameScreen.h"
 #include "play/mainscript.h"
 
 using namespace engine;
@@ -53,14 +51,13 @@ bool levelIdle(engine::Engine& engine) {
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
-// Scenes from data with the game's behaviours, the level chosen, the game screen loaded.
+// The chosen screen with the level (or level file) of the command line.
 bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
-  engine.addSystem<PhysicsSystem>(engine);
-  SceneLoader& loader = SceneLoader::install(engine, assets);
-  registerGameTypes(loader.types().behaviours, loader.types().handlers);
-  CheckRequiredPictures(loader);
-  Util::SetAppContentPath(assets + "/");
-  if (o.level > 0) Prefs::global().setInt("OpenLevel", o.level);
+  GameScreenSetup setup;
+  setup.assets = assets;
+  setup.scene = o.scene;
+  setup.level = o.level;
+  setup.checkPictures = true;
   if (!o.levelFile.empty()) {
     std::ifstream in(o.levelFile, std::ios::binary);
     if (!in) {
@@ -69,10 +66,10 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    BallCreator::levelTextOverride = text.str();
+    setup.levelText = text.str();
   }
   std::string error;
-  if (!engine.scenes().loadNow(o.scene, LoadMode::Single, &error)) {
+  if (!OpenGameScreen(engine, setup, error)) {
     std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
     return false;
   }

@@ -25,41 +25,18 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 
+#include "GameScreenTestSupport.h"
+
 namespace {
 
-std::string assetsDir() {
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  return env ? env : PLINKORA_BINARY_DIR "/assets";
-}
+using testsupport::levelText;
 
-// A level text: header lines, then the given rows padded to 70 rows of 11.
-std::string levelText(int mode, int limit, const std::vector<std::vector<int>>& rows) {
-  std::ostringstream t;
-  t << "MODE " << mode << "\nSIZE 11/70\nLIMIT 0/" << limit << "\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\n"
-    << "BOOSTS 1/1/1/1/1/1\n";
-  for (int r = 0; r < 70; ++r) {
-    std::vector<int> row = r < static_cast<int>(rows.size()) ? rows[r] : std::vector<int>{};
-    row.resize(11, 0);
-    for (int c = 0; c < 11; ++c) t << (c ? " " : "") << row[c];
-    t << "\n";
-  }
-  return t.str();
-}
+
 
 class LevelStart : public ::testing::Test {
  protected:
   void open(int level, std::optional<std::string> text = std::nullopt) {
-    engine::Prefs::global().deleteAll();
-    engine::Prefs::global().setInt("OpenLevel", level);
-    QApp::Instance().loadLevelFromResource = true;
-    Util::SetAppContentPath(assetsDir() + "/");
-    BallCreator::levelTextOverride = std::move(text);
-    engine_.addSystem<engine::UiSystem>(engine_);
-    engine_.addSystem<engine::PhysicsSystem>(engine_);
-    auto& loader = engine::SceneLoader::install(engine_, assetsDir());
-    registerGameTypes(loader.types().behaviours, loader.types().handlers);
-    std::string error;
-    ASSERT_TRUE(engine_.scenes().loadNow("game", engine::LoadMode::Single, &error)) << error;
+    testsupport::openGame(engine_, level, std::move(text));
   }
   void TearDown() override { BallCreator::levelTextOverride.reset(); }
   bool runUntilPlaying() {
@@ -84,7 +61,7 @@ TEST_F(LevelStart, BuiltInLevelReportsItsBoardInPlaying) {
   EXPECT_EQ(report["level"], 1);
   EXPECT_EQ(report["movesLeft"], 20);  // 30 in the file, 10 fewer after the level start easing
 
-  std::ifstream in(assetsDir() + "/levels/1.txt");
+  std::ifstream in(testsupport::assetsDir() + "/levels/1.txt");
   std::vector<std::vector<int>> fileRows;
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;

@@ -25,6 +25,8 @@
 #include "level/Util.h"
 #include "play/mainscript.h"
 
+#include "GameScreenTestSupport.h"
+
 namespace {
 
 using B = BallColor;
@@ -32,23 +34,7 @@ constexpr int R = 3, G = 2, Bl = 1, V = 4, Y = 5;
 constexpr int kAnimal = static_cast<int>(B::animal);
 int code(B b) { return static_cast<int>(b); }
 
-std::string assetsDir() {
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  return env ? env : PLINKORA_BINARY_DIR "/assets";
-}
 
-// A level text of the given rows (padded to 70 rows of 11) with 40 moves.
-std::string levelText(int mode, std::vector<std::vector<int>> rows) {
-  std::ostringstream t;
-  t << "MODE " << mode << "\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\nBOOSTS 1/1/1/1/1/1\n";
-  for (int r = 0; r < 70; ++r) {
-    std::vector<int> row = r < static_cast<int>(rows.size()) ? rows[r] : std::vector<int>{};
-    row.resize(11, 0);
-    for (int c = 0; c < 11; ++c) t << (c ? " " : "") << row[c];
-    t << "\n";
-  }
-  return t.str();
-}
 
 class PowerAndObstacleShots : public ::testing::Test {
  protected:
@@ -58,18 +44,8 @@ class PowerAndObstacleShots : public ::testing::Test {
       rows[0].resize(11, 0);
       rows[0][10] = kAnimal;
     }
-    engine::Prefs::global().deleteAll();
-    engine::Prefs::global().setInt("OpenLevel", 1);
-    QApp::Instance().loadLevelFromResource = true;
-    Util::SetAppContentPath(assetsDir() + "/");
-    BallCreator::levelTextOverride = levelText(mode, rows);
     engine_.random().setSeed(11);
-    engine_.addSystem<engine::UiSystem>(engine_);
-    engine_.addSystem<engine::PhysicsSystem>(engine_);
-    auto& loader = engine::SceneLoader::install(engine_, assetsDir());
-    registerGameTypes(loader.types().behaviours, loader.types().handlers);
-    std::string error;
-    ASSERT_TRUE(engine_.scenes().loadNow("game", engine::LoadMode::Single, &error)) << error;
+    testsupport::openGame(engine_, 1, testsupport::levelText(mode, 40, rows));
     ASSERT_TRUE(WaitForBoard(runner_));
   }
   void TearDown() override { BallCreator::levelTextOverride.reset(); }

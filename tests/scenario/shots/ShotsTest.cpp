@@ -23,14 +23,12 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 
+#include "GameScreenTestSupport.h"
+
 namespace {
 
 using B = BallColor;
 
-std::string assetsDir() {
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  return env ? env : PLINKORA_BINARY_DIR "/assets";
-}
 
 // A level text: the given rows of cell codes (padded to 70 rows of 11), 40 moves. A bare baby animal
 // in the top-right cell is the level's target, far from the shots, so no fixture is won at once.
@@ -38,31 +36,13 @@ std::string levelText(int mode, std::vector<std::vector<int>> rows) {
   if (rows.empty()) rows.emplace_back();
   rows[0].resize(11, 0);
   rows[0][10] = static_cast<int>(BallColor::animal);
-  std::ostringstream t;
-  t << "MODE " << mode << "\nSIZE 11/70\nLIMIT 0/40\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\nBOOSTS 1/1/1/1/1/1\n";
-  for (int r = 0; r < 70; ++r) {
-    std::vector<int> row = r < static_cast<int>(rows.size()) ? rows[r] : std::vector<int>{};
-    row.resize(11, 0);
-    for (int c = 0; c < 11; ++c) t << (c ? " " : "") << row[c];
-    t << "\n";
-  }
-  return t.str();
+  return testsupport::levelText(mode, 40, rows);
 }
 
 class Shots : public ::testing::Test {
  protected:
   void open(const std::vector<std::vector<int>>& rows, int mode = 2) {
-    engine::Prefs::global().deleteAll();
-    engine::Prefs::global().setInt("OpenLevel", 1);
-    QApp::Instance().loadLevelFromResource = true;
-    Util::SetAppContentPath(assetsDir() + "/");
-    BallCreator::levelTextOverride = levelText(mode, rows);
-    engine_.addSystem<engine::UiSystem>(engine_);
-    engine_.addSystem<engine::PhysicsSystem>(engine_);
-    auto& loader = engine::SceneLoader::install(engine_, assetsDir());
-    registerGameTypes(loader.types().behaviours, loader.types().handlers);
-    std::string error;
-    ASSERT_TRUE(engine_.scenes().loadNow("game", engine::LoadMode::Single, &error)) << error;
+    testsupport::openGame(engine_, 1, levelText(mode, rows));
     ASSERT_TRUE(WaitForBoard(runner_));
     ASSERT_TRUE(BoardIdle());
   }

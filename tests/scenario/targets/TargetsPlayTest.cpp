@@ -25,41 +25,20 @@
 #include "play/targets/FlightCurve.h"
 #include "play/targets/SmoothMove.h"
 
+#include "GameScreenTestSupport.h"
+
 namespace {
 
-std::string assetsDir() {
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  return env ? env : PLINKORA_BINARY_DIR "/assets";
-}
+using testsupport::levelText;
 
-std::string levelText(int mode, int limit, const std::vector<std::vector<int>>& rows) {
-  std::ostringstream t;
-  t << "MODE " << mode << "\nSIZE 11/70\nLIMIT 0/" << limit << "\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\n"
-    << "BOOSTS 1/1/1/1/1/1\n";
-  for (int r = 0; r < 70; ++r) {
-    std::vector<int> row = r < static_cast<int>(rows.size()) ? rows[r] : std::vector<int>{};
-    row.resize(11, 0);
-    for (int c = 0; c < 11; ++c) t << (c ? " " : "") << row[c];
-    t << "\n";
-  }
-  return t.str();
-}
+
 
 class TargetsPlay : public ::testing::Test {
  protected:
   void open(int level, std::string text, int failures = 0) {
-    engine::Prefs::global().deleteAll();
-    engine::Prefs::global().setInt("OpenLevel", level);
-    if (failures) engine::Prefs::global().setInt("LevelFail" + std::to_string(level), failures);
-    QApp::Instance().loadLevelFromResource = true;
-    Util::SetAppContentPath(assetsDir() + "/");
-    BallCreator::levelTextOverride = std::move(text);
-    engine_.addSystem<engine::UiSystem>(engine_);
-    engine_.addSystem<engine::PhysicsSystem>(engine_);
-    auto& loader = engine::SceneLoader::install(engine_, assetsDir());
-    registerGameTypes(loader.types().behaviours, loader.types().handlers);
-    std::string error;
-    ASSERT_TRUE(engine_.scenes().loadNow("game", engine::LoadMode::Single, &error)) << error;
+    testsupport::openGame(engine_, level, std::move(text), [&] {
+      if (failures) engine::Prefs::global().setInt("LevelFail" + std::to_string(level), failures);
+    });
   }
   void TearDown() override {
     BallCreator::levelTextOverride.reset();
