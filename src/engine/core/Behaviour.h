@@ -45,13 +45,17 @@ class Behaviour : public Component {
   virtual void onDestroy() {}
   // When the application is paused (true) or resumed (false).
   virtual void onApplicationPause(bool /*paused*/) {}
-  // Physics contacts, delivered after the physics step.
+  // Physics contacts, delivered after the physics step. The Stay defaults note that they ran, so
+  // physics stops sending Stays nobody listens for; an override must not call them.
   virtual void onCollisionEnter(const Contact&) {}
-  virtual void onCollisionStay(const Contact&) {}
+  virtual void onCollisionStay(const Contact&) { defaultStays_ |= kCollisionStayDefault; }
   virtual void onCollisionExit(const Contact&) {}
   virtual void onTriggerEnter(const Contact&) {}
-  virtual void onTriggerStay(const Contact&) {}
+  virtual void onTriggerStay(const Contact&) { defaultStays_ |= kTriggerStayDefault; }
   virtual void onTriggerExit(const Contact&) {}
+  // True once the empty default onTriggerStay / onCollisionStay ran: the behaviour ignores them.
+  bool ignoresTriggerStay() const { return (defaultStays_ & kTriggerStayDefault) != 0; }
+  bool ignoresCollisionStay() const { return (defaultStays_ & kCollisionStayDefault) != 0; }
 
   // ---- routines
   // Starts a routine owned by this behaviour; it runs at once up to its first wait.
@@ -84,6 +88,9 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
   bool destroyedCalled_ = false;
+  static constexpr uint8_t kTriggerStayDefault = 1;
+  static constexpr uint8_t kCollisionStayDefault = 2;
+  uint8_t defaultStays_ = 0;
   size_t engineIndex_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };

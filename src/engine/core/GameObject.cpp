@@ -166,6 +166,7 @@ void GameObject::attach(std::unique_ptr<Component> c, TypeId type) {
   c->registerIn(engine_->registry());
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++componentsAdded_;
   raw->onAttach();
   engine_->markDirty();
 }

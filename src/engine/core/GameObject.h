@@ -124,6 +124,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // How many components were ever attached (grows with each addComponent).
+  uint32_t componentsAdded() const { return componentsAdded_; }
   // Component by exact type tag.
   Component* findComponent(TypeId type) const;
   // Removes (deferred to the end of the frame) one component.
@@ -157,6 +159,7 @@ class GameObject : public Object {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  uint32_t componentsAdded_ = 0;
 };
 
 }  // namespace engine

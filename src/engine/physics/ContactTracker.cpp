@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -19,21 +21,47 @@ Vec2 centreOf(const b2Fixture* fixture) {
   return toVec(body->GetPosition());
 }
 
-bool bothStill(const b2Fixture* a, const b2Fixture* b) {
-  return a->GetBody()->GetType() != b2_dynamicBody && b->GetBody()->GetType() != b2_dynamicBody;
+// Box2D keeps a fixture's broad-phase proxies protected; a member pointer named through a derived
+// type reads them without copying the fixture.
+struct FixtureProxies : b2Fixture {
+  static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
+};
+
+// Two circles far enough apart or deep enough into each other that Box2D's overlap test (exact to
+// within its tolerance of about a millionth of a unit) cannot answer otherwise; Unsure for the rest.
+enum class Certainty { Unsure, Apart, Overlapping };
+constexpr double kSureMargin = 1e-3;
+
+Certainty circlesSurely(const b2Fixture* a, const b2Fixture* b) {
+  if (a->GetType() != b2Shape::e_circle || b->GetType() != b2Shape::e_circle) return Certainty::Unsure;
+  auto centre = [](const b2Fixture* f, double& x, double& y) {
+    const b2Vec2& p = static_cast<const b2CircleShape*>(f->GetShape())->m_p;
+    const b2Transform& t = f->GetBody()->GetTransform();
+    x = double(t.q.c) * p.x - double(t.q.s) * p.y + t.p.x;
+    y = double(t.q.s) * p.x + double(t.q.c) * p.y + t.p.y;
+  };
+  double ax, ay, bx, by;
+  centre(a, ax, ay);
+  centre(b, bx, by);
+  double gap = std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by)) - double(a->GetShape()->m_radius) -
+               double(b->GetShape()->m_radius);
+  if (gap > kSureMargin) return Certainty::Apart;
+  if (gap < -kSureMargin) return Certainty::Overlapping;
+  return Certainty::Unsure;
 }
 
+// Collects the fixtures of other bodies under a box into a reused list.
 class TriggerQuery : public b2QueryCallback {
  public:
-  explicit TriggerQuery(b2Fixture* self) : self_(self) {}
+  TriggerQuery(const b2Body* self, std::vector<b2Fixture*>& found) : self_(self), found_(found) { found_.clear(); }
   bool ReportFixture(b2Fixture* other) override {
-    if (other->GetBody() != self_->GetBody()) found.push_back(other);
+    if (other->GetBody() != self_) found_.push_back(other);
     return true;
   }
-  std::vector<b2Fixture*> found;
 
  private:
-  b2Fixture* self_;
+  const b2Body* self_;
+  std::vector<b2Fixture*>& found_;
 };
 
 }  // namespace
@@ -77,6 +105,11 @@ ContactEvent ContactTracker::makeEvent(ContactKind kind, const Touch& touch) con
   return event;
 }
 
+bool ContactTracker::wantsStay(const Touch& touch) const {
+  uint8_t kind = touch.a->IsSensor() || touch.b->IsSensor() ? kTriggerStays : kCollisionStays;
+  return ((registry_.body(bodySlotOf(touch.a)).stayEvents | registry_.body(bodySlotOf(touch.b)).stayEvents) & kind) != 0;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
   Touch touch{contact->GetFixtureA(), contact->GetFixtureB(), contact, stepCounter_};
   PairKey key = keyOf(touch.a, touch.b);
@@ -100,39 +133,100 @@ void ContactTracker::EndContact(b2Contact* contact) {
   touching_.erase(it);
 }
 
-void ContactTracker::triggerPass(b2World& world) {
-  std::map<PairKey, Touch> found;
+void ContactTracker::touchBody(uint32_t bodySlot) {
+  if (bodySlot >= seen_.size()) seen_.resize(bodySlot + 1);
+  // Two passes: after a move Box2D widens the body's bounds by the sweep for one more step.
+  if (seen_[bodySlot].passes == 0) marked_.push_back(bodySlot);
+  seen_[bodySlot].passes = 2;
+}
+
+void ContactTracker::noteMovedBodies(b2World& world) {
+  // Kinematic bodies also move on their own velocity inside the step.
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-    for (b2Fixture* self = body->GetFixtureList(); self; self = self->GetNext()) {
-      TriggerQuery query(self);
-      world.QueryAABB(&query, self->GetAABB(0));
-      for (b2Fixture* other : query.found) {
-        if (!bothStill(self, other) || !(self->IsSensor() || other->IsSensor())) continue;
-        if (!registry_.shouldCollide(self, other)) continue;
-        if (!b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
-                           other->GetBody()->GetTransform())) {
-          continue;
-        }
-        Touch touch{self, other, nullptr, stepCounter_};
-        PairKey key = keyOf(touch.a, touch.b);
-        found.emplace(key, touch);
+    if (body->GetType() != b2_kinematicBody) continue;
+    uint32_t slot = static_cast<uint32_t>(body->GetUserData().pointer - 1);
+    if (slot >= seen_.size()) seen_.resize(slot + 1);
+    BodySeen& seen = seen_[slot];
+    const b2Transform& now = body->GetTransform();
+    bool same = seen.placed && seen.transform.p.x == now.p.x && seen.transform.p.y == now.p.y &&
+                seen.transform.q.s == now.q.s && seen.transform.q.c == now.q.c;
+    if (!same) touchBody(slot);
+    seen_[slot].transform = now;
+    seen_[slot].placed = true;
+  }
+}
+
+// Every trigger pair of the body in its present state, found exactly as a pass over all bodies
+// would: from each kinematic side, the fixtures under its bounds that overlap it. One broad-phase
+// query covers all of the body's fixtures; each keeps the candidates its own query would have met.
+void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<PairKey, Touch>& found) {
+  const BodyRecord& record = registry_.body(bodySlot);
+  b2Body* body = record.alive ? record.body : nullptr;
+  if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody || !body->GetFixtureList()) return;
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  bool selfKinematic = body->GetType() == b2_kinematicBody;
+  b2AABB bounds = body->GetFixtureList()->GetAABB(0);
+  for (b2Fixture* f = body->GetFixtureList()->GetNext(); f; f = f->GetNext()) bounds.Combine(f->GetAABB(0));
+  TriggerQuery query(body, candidates_);
+  world.QueryAABB(&query, bounds);
+  for (b2Fixture* self = body->GetFixtureList(); self; self = self->GetNext()) {
+    const b2AABB& selfBounds = self->GetAABB(0);
+    const b2AABB& selfFat = broadPhase.GetFatAABB(FixtureProxies::of(self)->proxyId);
+    for (b2Fixture* other : candidates_) {
+      b2Body* otherBody = other->GetBody();
+      if (otherBody->GetType() == b2_dynamicBody || !(self->IsSensor() || other->IsSensor())) continue;
+      bool otherKinematic = otherBody->GetType() == b2_kinematicBody;
+      if (!selfKinematic && !otherKinematic) continue;
+      // What this fixture's own query finds, and what the other side's query would find.
+      bool mine = selfKinematic &&
+                  b2TestOverlap(broadPhase.GetFatAABB(FixtureProxies::of(other)->proxyId), selfBounds);
+      bool theirs = otherKinematic && b2TestOverlap(selfFat, other->GetAABB(0));
+      if (!mine && !theirs) continue;
+      if (!registry_.shouldCollide(self, other)) continue;
+      Touch touch{self, other, nullptr, stepCounter_};
+      PairKey key = keyOf(touch.a, touch.b);
+      if (found.count(key)) continue;  // the same answer from the other body's side
+      Certainty sure = circlesSurely(self, other);
+      if (sure == Certainty::Apart) continue;
+      bool touching = mine && (sure == Certainty::Overlapping ||
+                               b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
+                                             otherBody->GetTransform()));
+      if (!touching && theirs) {
+        touching = sure == Certainty::Overlapping ||
+                   b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
+                                 body->GetTransform());
       }
+      if (touching) found.emplace(key, touch);
     }
   }
-  for (auto it = touching_.begin(); it != touching_.end();) {
-    if (!it->second.contact && !found.count(it->first)) {
-      incoming_.push_back(makeEvent(ContactKind::End, it->second));
-      it = touching_.erase(it);
-    } else {
-      ++it;
-    }
+}
+
+void ContactTracker::triggerPass(b2World& world) {
+  noteMovedBodies(world);
+  if (marked_.empty()) return;
+  // Pairs of bodies that did not change keep their state; the rest are looked at again.
+  std::vector<PairKey> recheck;
+  for (const auto& [key, touch] : touching_) {
+    if (!touch.contact && (isMarked(bodySlotOf(touch.a)) || isMarked(bodySlotOf(touch.b)))) recheck.push_back(key);
+  }
+  std::map<PairKey, Touch> found;
+  for (uint32_t slot : marked_) findPairsOf(world, slot, found);
+  for (const PairKey& key : recheck) {
+    if (found.count(key)) continue;
+    auto it = touching_.find(key);
+    incoming_.push_back(makeEvent(ContactKind::End, it->second));
+    touching_.erase(it);
   }
   for (auto& [key, touch] : found) {
     if (touching_.count(key)) continue;
     touching_.emplace(key, touch);
     incoming_.push_back(makeEvent(ContactKind::Begin, touch));
   }
+  std::vector<uint32_t> still;
+  for (uint32_t slot : marked_) {
+    if (--seen_[slot].passes > 0) still.push_back(slot);
+  }
+  marked_.swap(still);
 }
 
 void ContactTracker::forgetCollider(uint32_t colliderSlot) {
@@ -152,7 +246,7 @@ void ContactTracker::forgetCollider(uint32_t colliderSlot) {
 std::vector<ContactEvent> ContactTracker::finishStep(b2World& world) {
   triggerPass(world);
   for (const auto& [key, touch] : touching_) {
-    if (touch.begunAt != stepCounter_) incoming_.push_back(makeEvent(ContactKind::Stay, touch));
+    if (touch.begunAt != stepCounter_ && wantsStay(touch)) incoming_.push_back(makeEvent(ContactKind::Stay, touch));
   }
   ++stepCounter_;
   std::vector<ContactEvent> events;

@@ -1,8 +1,9 @@
 #pragma once
 // Follows which collider pairs touch and turns that into Begin / Stay / End events. Box2D reports
 // begins and ends through its callbacks; those only record. Triggers between two bodies that are
-// not dynamic (which Box2D never pairs) are found by an overlap pass after each step. Nothing here
-// runs game code: the world hands the gathered events out after the step.
+// not dynamic (which Box2D never pairs) are found by an overlap pass after each step; the pass looks
+// again only at bodies that moved or were changed since the previous passes, and every other pair
+// keeps its state. Nothing here runs game code: the world hands the gathered events out after the step.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -32,6 +33,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::vector<ContactEvent> finishStep(b2World& world);
   // Ends the pairs found by the trigger pass that involve a collider about to be removed.
   void forgetCollider(uint32_t colliderSlot);
+  // The body in this slot was created, placed, reshaped, refiltered, retyped, enabled, disabled or
+  // removed: the next trigger passes look at its pairs again.
+  void touchBody(uint32_t bodySlot);
 
  private:
   using PairKey = std::pair<uint64_t, uint64_t>;
@@ -42,14 +46,29 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     uint64_t begunAt = 0;          // step counter when it began
   };
 
+  // What the trigger pass last saw of a body slot.
+  struct BodySeen {
+    b2Transform transform;
+    bool placed = false;  // transform holds a value
+    int passes = 0;       // passes still to look at the body again
+  };
+
   PairKey keyOf(b2Fixture*& a, b2Fixture*& b) const;
   ContactEvent makeEvent(ContactKind kind, const Touch& touch) const;
+  bool wantsStay(const Touch& touch) const;
+  uint32_t bodySlotOf(const b2Fixture* fixture) const { return registry_.collider(PhysicsRegistry::slotOf(fixture)).body; }
+  bool isMarked(uint32_t bodySlot) const { return bodySlot < seen_.size() && seen_[bodySlot].passes > 0; }
+  void noteMovedBodies(b2World& world);
+  void findPairsOf(b2World& world, uint32_t bodySlot, std::map<PairKey, Touch>& found);
   void triggerPass(b2World& world);
 
   PhysicsRegistry& registry_;
   std::map<PairKey, Touch> touching_;
   std::vector<ContactEvent> incoming_;
   uint64_t stepCounter_ = 0;
+  std::vector<BodySeen> seen_;     // by body slot
+  std::vector<uint32_t> marked_;   // slots with passes left, each once
+  std::vector<b2Fixture*> candidates_;  // broad-phase answers, reused
 };
 
 }  // namespace engine

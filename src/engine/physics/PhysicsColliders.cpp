@@ -47,6 +47,7 @@ ColliderId addShape(PhysicsWorld::Impl& impl, BodyId body, const ColliderDef& de
   ColliderRecord& record = impl.registry.collider(id.index);
   record.enabled = def.enabled;
   record.fixture = b->CreateFixture(&fixtureDef);
+  impl.tracker.touchBody(body.index);
   return id;
 }
 
@@ -66,6 +67,7 @@ void PhysicsWorld::destroyCollider(ColliderId collider) {
   if (impl_->delivering) {
     record->dying = true;
     impl_->deferredColliders.push_back(collider.index);
+    impl_->tracker.touchBody(record->body);
     return;
   }
   destroyColliderNow(collider.index);
@@ -73,9 +75,11 @@ void PhysicsWorld::destroyCollider(ColliderId collider) {
 
 void PhysicsWorld::destroyColliderNow(uint32_t colliderSlot) {
   ColliderRecord& record = impl_->registry.collider(colliderSlot);
+  uint32_t bodySlot = record.body;
   impl_->tracker.forgetCollider(colliderSlot);
-  impl_->registry.body(record.body).body->DestroyFixture(record.fixture);
+  impl_->registry.body(bodySlot).body->DestroyFixture(record.fixture);
   impl_->registry.freeCollider(colliderSlot);
+  impl_->tracker.touchBody(bodySlot);
 }
 
 bool PhysicsWorld::isValid(ColliderId collider) const { return impl_->registry.find(collider) != nullptr; }
@@ -100,6 +104,7 @@ void PhysicsWorld::setColliderEnabled(ColliderId collider, bool enabled) {
   record->fixture->Refilter();
   b2Body* b = record->fixture->GetBody();
   b->SetTransform(b->GetPosition(), b->GetAngle());
+  impl_->tracker.touchBody(record->body);
 }
 
 bool PhysicsWorld::isColliderEnabled(ColliderId collider) const {
@@ -112,6 +117,7 @@ void PhysicsWorld::setTrigger(ColliderId collider, bool trigger) {
   if (!record || record->fixture->IsSensor() == trigger) return;
   record->fixture->SetSensor(trigger);
   record->fixture->GetBody()->SetAwake(true);
+  impl_->tracker.touchBody(record->body);
 }
 
 bool PhysicsWorld::isTrigger(ColliderId collider) const {
@@ -127,6 +133,7 @@ void PhysicsWorld::setCircle(ColliderId collider, Vec2 offset, float radius) {
   b->ResetMassData();
   b->SetTransform(b->GetPosition(), b->GetAngle());  // refreshes the broad-phase bounds
   b->SetAwake(true);
+  impl_->tracker.touchBody(record->body);
 }
 
 void PhysicsWorld::setBox(ColliderId collider, Vec2 offset, Vec2 size, float angle) {
@@ -137,6 +144,7 @@ void PhysicsWorld::setBox(ColliderId collider, Vec2 offset, Vec2 size, float ang
   b->ResetMassData();
   b->SetTransform(b->GetPosition(), b->GetAngle());
   b->SetAwake(true);
+  impl_->tracker.touchBody(record->body);
 }
 
 std::vector<OverlapHit> PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask,

@@ -222,6 +222,7 @@ void PhysicsSystem::pushTransforms() {
   for (auto& [key, e] : bodies_) {
     GameObject* o = e.object.get();
     if (!o) continue;
+    if (e.deafStays && o->componentsAdded() != e.componentsSeen) setDeafStays(e, 0);
     bool active = o->activeInHierarchy() && !o->isDestroying();
     if (world_.isEnabled(e.body) != active) world_.setEnabled(e.body, active);
     if (!active) continue;
@@ -319,6 +320,35 @@ void tell(GameObject* self, const Contact& contact, ContactKind kind, bool trigg
 
 }  // namespace
 
+void PhysicsSystem::setDeafStays(BodyEntry& e, uint8_t deaf) {
+  e.deafStays = deaf;
+  world_.setStayEvents(e.body, (deaf & kTriggerStay) == 0, (deaf & kCollisionStay) == 0);
+}
+
+void PhysicsSystem::tellStay(uint64_t key, const Contact& contact, bool trigger) {
+  auto it = bodies_.find(key);
+  if (it == bodies_.end()) return;
+  GameObject* o = it->second.object.get();
+  if (!o || !o->activeInHierarchy()) return;
+  uint8_t kind = trigger ? kTriggerStay : kCollisionStay;
+  uint32_t added = o->componentsAdded();
+  // Sending a Stay to behaviours that all ignore it does nothing.
+  if ((it->second.deafStays & kind) && added == it->second.componentsSeen) return;
+  Handle<GameObject> keep(o);
+  tell(o, contact, ContactKind::Stay, trigger);
+  if (!keep || o->componentsAdded() != added) return;
+  for (auto& c : o->components()) {
+    if (!c->isBehaviour()) continue;
+    auto* b = static_cast<Behaviour*>(c.get());
+    if (!(trigger ? b->ignoresTriggerStay() : b->ignoresCollisionStay())) return;
+  }
+  it = bodies_.find(key);
+  if (it == bodies_.end()) return;
+  uint8_t deaf = added == it->second.componentsSeen ? it->second.deafStays : 0;
+  it->second.componentsSeen = added;
+  setDeafStays(it->second, deaf | kind);
+}
+
 void PhysicsSystem::deliver(const ContactEvent& e) {
   auto itA = bodies_.find(e.userA);
   auto itB = bodies_.find(e.userB);
@@ -331,6 +361,11 @@ void PhysicsSystem::deliver(const ContactEvent& e) {
   Collider2D* cb = colliderOn(ob, e.colliderB);
   Contact forA{b, Handle<Component>(cb), Handle<Component>(ca), e.isTrigger ? e.centerB : e.point};
   Contact forB{a, Handle<Component>(ca), Handle<Component>(cb), e.isTrigger ? e.centerA : e.point};
+  if (e.kind == ContactKind::Stay) {
+    tellStay(e.userA, forA, e.isTrigger);
+    if (b.get()) tellStay(e.userB, forB, e.isTrigger);
+    return;
+  }
   bool endEvent = e.kind == ContactKind::End;
   if (endEvent || oa->activeInHierarchy()) tell(oa, forA, e.kind, e.isTrigger);
   if (GameObject* ob2 = b.get(); ob2 && (endEvent || ob2->activeInHierarchy())) tell(ob2, forB, e.kind, e.isTrigger);

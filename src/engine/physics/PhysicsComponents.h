@@ -5,12 +5,15 @@
 // transforms of non-dynamic bodies into the world, steps it, pulls dynamic bodies back into their
 // objects, and then delivers the step's contacts to the behaviours of both objects
 // (onCollisionEnter/Stay/Exit, onTriggerEnter/Stay/Exit). As in the usual engines, contact hooks
-// reach disabled behaviours too; objects that are inactive or gone get nothing.
+// reach disabled behaviours too; objects that are inactive or gone get nothing. An object none of
+// whose behaviours listens for a kind of Stay (found at its first one) is sent no more of that kind
+// until a component is added to it.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Contact.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -123,7 +126,13 @@ class PhysicsSystem : public System {
     int lastLayer = -1;
     BodyType lastType = BodyType::Kinematic;
     float lastGravity = 1;
+    uint8_t deafStays = 0;         // Stay kinds (kTriggerStay, kCollisionStay) no behaviour hears
+    uint32_t componentsSeen = 0;   // the object's componentsAdded() when deafStays was learnt
   };
+  static constexpr uint8_t kTriggerStay = 1;
+  static constexpr uint8_t kCollisionStay = 2;
+  void tellStay(uint64_t key, const Contact& contact, bool trigger);
+  void setDeafStays(BodyEntry& e, uint8_t deaf);
   void syncBody(BodyEntry& e);
   static uint64_t keyOf(const GameObject* o);
   BodyEntry* entryFor(GameObject* o, bool create);

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// The kinds of Stay event a body's pairs report (bits of BodyRecord::stayEvents).
+constexpr uint8_t kTriggerStays = 1;
+constexpr uint8_t kCollisionStays = 2;
+
 struct BodyRecord {
   b2Body* body = nullptr;
   uint64_t userId = 0;
@@ -18,6 +22,7 @@ struct BodyRecord {
   bool alive = false;
   bool dying = false;  // destroyed during event delivery; removed right after it
   int layer = 0;
+  uint8_t stayEvents = kTriggerStays | kCollisionStays;  // a pair reports a Stay kind either body asks for
   std::vector<uint32_t> colliders;  // slot indices, in creation order
 };
 

@@ -84,6 +84,7 @@ BodyId PhysicsWorld::createBody(uint64_t userId, const BodyDef& def) {
   record.layer = validLayer(def.layer) ? def.layer : 0;
   bodyDef.userData.pointer = uintptr_t(id.index) + 1;
   record.body = impl_->world.CreateBody(&bodyDef);
+  impl_->tracker.touchBody(id.index);
   return id;
 }
 
@@ -94,6 +95,7 @@ void PhysicsWorld::destroyBody(BodyId body) {
     record->dying = true;
     for (uint32_t collider : record->colliders) impl_->registry.collider(collider).dying = true;
     impl_->deferredBodies.push_back(body.index);
+    impl_->tracker.touchBody(body.index);
     return;
   }
   destroyNow(body.index);
@@ -107,6 +109,7 @@ void PhysicsWorld::destroyNow(uint32_t bodySlot) {
   impl_->world.DestroyBody(record.body);
   for (uint32_t collider : owned) impl_->registry.freeCollider(collider);
   impl_->registry.freeBody(bodySlot);
+  impl_->tracker.touchBody(bodySlot);
 }
 
 bool PhysicsWorld::isValid(BodyId body) const { return impl_->registry.find(body) != nullptr; }
@@ -120,6 +123,7 @@ void PhysicsWorld::setTransform(BodyId body, Vec2 position, float rotation) {
   if (b2Body* b = bodyFor(impl_->registry, body)) {
     b->SetTransform(b2Vec2(position.x, position.y), degreesToPhysics(rotation));
     b->SetAwake(true);
+    impl_->tracker.touchBody(body.index);
   }
 }
 
@@ -162,7 +166,10 @@ float PhysicsWorld::angularVelocity(BodyId body) const {
 }
 
 void PhysicsWorld::setBodyType(BodyId body, BodyType type) {
-  if (b2Body* b = bodyFor(impl_->registry, body)) b->SetType(toBox2d(type));
+  if (b2Body* b = bodyFor(impl_->registry, body)) {
+    b->SetType(toBox2d(type));
+    impl_->tracker.touchBody(body.index);
+  }
 }
 
 BodyType PhysicsWorld::bodyType(BodyId body) const {
@@ -192,7 +199,10 @@ bool PhysicsWorld::isFixedRotation(BodyId body) const {
 }
 
 void PhysicsWorld::setEnabled(BodyId body, bool enabled) {
-  if (b2Body* b = bodyFor(impl_->registry, body)) b->SetEnabled(enabled);
+  if (b2Body* b = bodyFor(impl_->registry, body)) {
+    b->SetEnabled(enabled);
+    impl_->tracker.touchBody(body.index);
+  }
 }
 
 bool PhysicsWorld::isEnabled(BodyId body) const {
@@ -217,6 +227,13 @@ void PhysicsWorld::refilter(uint32_t bodySlot) {
   for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
   // Re-placing the body makes Box2D look for new pairs at the start of the next step.
   b->SetTransform(b->GetPosition(), b->GetAngle());
+  impl_->tracker.touchBody(bodySlot);
+}
+
+void PhysicsWorld::setStayEvents(BodyId body, bool triggerStays, bool collisionStays) {
+  if (BodyRecord* record = impl_->registry.find(body)) {
+    record->stayEvents = uint8_t((triggerStays ? kTriggerStays : 0) | (collisionStays ? kCollisionStays : 0));
+  }
 }
 
 int PhysicsWorld::step(float dt) {

@@ -77,6 +77,9 @@ class PhysicsWorld {
   // A disabled body takes no part in the simulation, contacts or queries.
   void setEnabled(BodyId body, bool enabled);
   bool isEnabled(BodyId body) const;
+  // Which Stay events the body's pairs report (both kinds by default). A pair reports Stay while
+  // either of its bodies asks for that kind (trigger or solid); Begin and End are always reported.
+  void setStayEvents(BodyId body, bool triggerStays, bool collisionStays);
   // The body's layer (0..31; out-of-range values are ignored).
   void setLayer(BodyId body, int layer);
   int layer(BodyId body) const;

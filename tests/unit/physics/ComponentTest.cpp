@@ -103,3 +103,41 @@ TEST_F(PhysicsFixture, OverlapFindsOnlyActiveObjectsOnTheAskedLayers) {
   EXPECT_EQ(physics->overlapCircle({0.6f, 0}, 0.2f, layerBit(9))->gameObject(), far)
       << "a collider without a body follows its object";
 }
+
+namespace {
+struct StayCounter : Behaviour {
+  int* stays;
+  explicit StayCounter(int* s) : stays(s) {}
+  void onTriggerStay(const Contact&) override { ++*stays; }
+};
+
+GameObject* restingTrigger(Engine& engine, const char* name, Vec3 at) {
+  GameObject* o = engine.createObject(name);
+  o->setPosition(at);
+  auto* c = o->addComponent<CircleCollider2D>();
+  c->radius = 0.5f;
+  c->isTrigger = true;
+  return o;
+}
+}  // namespace
+
+// Stays are sent on to the behaviours that listen for them, also after a time when nobody on an
+// object did, once a listener is added there.
+TEST_F(PhysicsFixture, TriggerStayReachesTheBehavioursThatListen) {
+  int heardByCell = 0, heardByBall = 0;
+  GameObject* cell = restingTrigger(engine, "cell", {0, 0, 0});
+  cell->addComponent<StayCounter>(&heardByCell);
+  GameObject* ball = restingTrigger(engine, "ball", {0.6f, 0, 0});
+  ball->addComponent<Listener>(&log);  // hears Enter and Exit only
+  engine.runFrames(30);
+  EXPECT_GT(heardByCell, 20);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ball:enter:cell"), 1);
+
+  GameObject* lone = restingTrigger(engine, "lone", {5, 0, 0});
+  GameObject* other = restingTrigger(engine, "other", {5.6f, 0, 0});
+  engine.runFrames(30);  // nobody on either object listens
+  lone->addComponent<StayCounter>(&heardByBall);
+  engine.runFrames(10);
+  EXPECT_GE(heardByBall, 8);
+  (void)other;
+}

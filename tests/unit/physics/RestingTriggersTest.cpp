@@ -1,0 +1,155 @@
+// Trigger pairs between bodies that are not dynamic, once everything has come to rest: the pass only
+// looks again at bodies that moved or changed, so these check that nothing is missed that way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+
+using namespace engine;
+
+namespace {
+
+// Events of the steps since the last take(), written "Begin 1-2", "Stay 1-2", "End 1-2" (user ids).
+struct Log {
+  std::vector<std::string> lines;
+  void attach(PhysicsWorld& world) {
+    world.setEventHandler([this](const ContactEvent& e) {
+      const char* kind = e.kind == ContactKind::Begin ? "Begin" : e.kind == ContactKind::Stay ? "Stay" : "End";
+      lines.push_back(std::string(kind) + " " + std::to_string(e.userA) + "-" + std::to_string(e.userB));
+    });
+  }
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    out.swap(lines);
+    return out;
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+BodyId circleBody(PhysicsWorld& world, uint64_t user, Vec2 at, BodyType type, bool trigger, float radius = 0.5f) {
+  BodyDef def;
+  def.type = type;
+  def.position = at;
+  BodyId body = world.createBody(user, def);
+  ColliderDef circle;
+  circle.radius = radius;
+  circle.isTrigger = trigger;
+  world.addCircle(body, circle);
+  return body;
+}
+
+// Steps until long after every body has settled (Box2D puts resting bodies to sleep after half a second).
+void settle(PhysicsWorld& world, Log& log, int steps = 60) {
+  for (int i = 0; i < steps; ++i) world.stepFixed();
+  log.take();
+}
+
+struct Board : ::testing::Test {
+  PhysicsWorld world{{0, 0}};
+  Log log;
+  void SetUp() override { log.attach(world); }
+};
+
+}  // namespace
+
+TEST_F(Board, ABallMovedIntoARestingTriggerBeginsAndLeavingEnds) {
+  BodyId trigger = circleBody(world, 1, {0, 0}, BodyType::Static, true);
+  BodyId ball = circleBody(world, 2, {3, 0}, BodyType::Kinematic, false);
+  BodyId far = circleBody(world, 3, {-3, 0}, BodyType::Kinematic, true);
+  settle(world, log);
+  world.setPosition(ball, {0.8f, 0});
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Begin 1-2"});
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Stay 1-2"});
+  world.setPosition(ball, {1.2f, 0});
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"End 1-2"});
+  // A resting body that a moved one reaches: the trigger moves onto the far ball this time.
+  world.setPosition(trigger, {-2.5f, 0});
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Begin 1-3"});
+  (void)far;
+}
+
+TEST_F(Board, AKinematicBodyGlidingOnItsVelocityIsSeen) {
+  circleBody(world, 1, {0, 0}, BodyType::Kinematic, true);
+  BodyId ball = circleBody(world, 2, {2, 0}, BodyType::Kinematic, false);
+  settle(world, log);
+  world.setVelocity(ball, {-5, 0});  // no placement: only the step moves it
+  Lines all;
+  for (int i = 0; i < 40; ++i) {
+    world.stepFixed();
+    for (auto& line : log.take())
+      if (line.rfind("Stay", 0) != 0) all.push_back(line);
+  }
+  EXPECT_EQ(all, (Lines{"Begin 1-2", "End 1-2"}));
+}
+
+// Each way of taking one of two resting, touching bodies out ends the pair at the next step.
+TEST_F(Board, ARestingPairEndsWhenEitherSideIsTakenAway) {
+  struct Case {
+    const char* name;
+    void (*takeAway)(PhysicsWorld&, BodyId);
+  };
+  const Case cases[] = {
+      {"collider disabled", [](PhysicsWorld& w, BodyId b) { w.setColliderEnabled(w.colliders(b)[0], false); }},
+      {"body disabled", [](PhysicsWorld& w, BodyId b) { w.setEnabled(b, false); }},
+      {"collider destroyed", [](PhysicsWorld& w, BodyId b) { w.destroyCollider(w.colliders(b)[0]); }},
+      {"body destroyed", [](PhysicsWorld& w, BodyId b) { w.destroyBody(b); }},
+      {"layer that does not collide", [](PhysicsWorld& w, BodyId b) { w.setLayer(b, 5); }},
+      {"trigger made solid", [](PhysicsWorld& w, BodyId b) { w.setTrigger(w.colliders(b)[0], false); }},
+      {"shrunk", [](PhysicsWorld& w, BodyId b) { w.setCircle(w.colliders(b)[0], {0, 0}, 0.05f); }},
+  };
+  for (const Case& c : cases) {
+    PhysicsWorld w({0, 0});
+    Log l;
+    l.attach(w);
+    w.setLayerCollision(0, 5, false);
+    circleBody(w, 1, {0, 0}, BodyType::Kinematic, false);
+    BodyId trigger = circleBody(w, 2, {0.6f, 0}, BodyType::Kinematic, true);
+    w.stepFixed();
+    EXPECT_EQ(l.take(), Lines{"Begin 1-2"}) << c.name;
+    settle(w, l);
+    c.takeAway(w, trigger);
+    w.stepFixed();
+    Lines after = l.take();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "End 1-2"), 1) << c.name;
+    EXPECT_EQ(std::count(after.begin(), after.end(), "Stay 1-2"), 0) << c.name;
+    w.stepFixed();
+    EXPECT_EQ(l.take(), Lines{}) << c.name;
+  }
+}
+
+TEST_F(Board, ARestingPairBeginsWhenItsColliderIsSwitchedBackOn) {
+  circleBody(world, 1, {0, 0}, BodyType::Static, true);
+  BodyId ball = circleBody(world, 2, {0.6f, 0}, BodyType::Kinematic, false);
+  world.setColliderEnabled(world.colliders(ball)[0], false);
+  settle(world, log);
+  world.setColliderEnabled(world.colliders(ball)[0], true);
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Begin 1-2"});
+}
+
+TEST_F(Board, StaysComeOnlyForPairsWhereOneSideAsksForThem) {
+  BodyId a = circleBody(world, 1, {0, 0}, BodyType::Kinematic, true);
+  BodyId b = circleBody(world, 2, {0.6f, 0}, BodyType::Kinematic, false);
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Begin 1-2"});
+  world.setStayEvents(a, false, true);  // a solid Stay only; this pair is a trigger pair
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Stay 1-2"}) << "b still asks";
+  world.setStayEvents(b, false, false);
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{});
+  world.setStayEvents(a, true, false);
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"Stay 1-2"});
+  world.setStayEvents(a, false, false);
+  world.setPosition(b, {3, 0});
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"End 1-2"}) << "Begin and End are always reported";
+}
