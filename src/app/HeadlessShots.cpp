@@ -1,5 +1,6 @@
 #include "app/HeadlessShots.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "board/BallColorNames.h"
 #include "board/BallCreator.h"
 #include "board/Grid.h"
+#include "bot/Bots.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/render/Camera.h"
 #include "level/LevelData.h"
@@ -83,8 +85,21 @@ bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& p
   }
   const std::string& v = args[++i];
   if (a == "--bot") {
-    if (v != "first-valid") error = "--bot knows only 'first-valid', not '" + v + "'";
+    const std::vector<std::string>& names = BotNames();
+    if (v != "first-valid" && std::find(names.begin(), names.end(), v) == names.end()) {
+      std::string known = "first-valid";
+      for (const std::string& n : names) known += ", " + n;
+      error = "--bot knows " + known + ", not '" + v + "'";
+    }
     plan.bot = true;
+    plan.botName = v;
+    for (size_t k = 0; k + 1 < args.size(); ++k) {
+      if (args[k] != "--seed") continue;
+      const std::string& s = args[k + 1];
+      uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+      if (ec == std::errc() && p == s.data() + s.size()) plan.botSeed = seed;
+    }
     return true;
   }
   std::istringstream in(v);
@@ -204,11 +219,23 @@ std::vector<ShotOutcome> RunShotPlan(engine::HeadlessRunner& runner, const ShotP
     out.push_back(FireShot(runner, a));
   }
   if (plan.bot) {
+    std::unique_ptr<BotStrategy> strategy;
+    if (plan.botName != "first-valid") strategy = MakeBot(plan.botName, plan.botSeed);
     int refusedInARow = 0;
     for (int n = 0; n < kBotShotLimit && refusedInARow < 3; ++n) {
       WaitForBoard(runner);
       if (LevelOver() || !BoardIdle()) break;
-      float a = FirstValidAngle(runner);
+      float a = std::numeric_limits<float>::quiet_NaN();
+      if (strategy) {
+        BotMove m = strategy->choose(runner.engine());
+        if (m.any() && m.swap && TapSwap(runner)) {
+          WaitForBoard(runner);
+          if (LevelOver() || !BoardIdle()) break;
+        }
+        a = m.angle;
+      } else {
+        a = FirstValidAngle(runner);
+      }
       if (std::isnan(a)) break;
       out.push_back(FireShot(runner, a));
       refusedInARow = out.back().refused ? refusedInARow + 1 : 0;

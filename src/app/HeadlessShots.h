@@ -1,9 +1,11 @@
 #pragma once
 // Shots without a window: each aim angle is fired by pressing and releasing the pointer at a point
-// along that angle from the launcher, once the board is idle again; the bot keeps firing the first
-// angle of a fixed sweep whose aim lands on the board until the level ends.
+// along that angle from the launcher, once the board is idle again; the bot keeps firing until the
+// level ends: first-valid fires the first angle of a fixed sweep whose aim lands on the board, the
+// other bots are the autoplay strategies (random, greedy, swap).
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@ class HeadlessRunner;
 
 struct ShotPlan {
   std::vector<float> angles;   // degrees from straight up, positive to the right
-  bool bot = false;            // then fire the first valid sweep angle until the level ends
+  bool bot = false;            // then let the bot fire until the level ends
+  std::string botName = "first-valid";  // first-valid or a strategy MakeBot knows
+  uint64_t botSeed = 1;        // the strategy's seed (the run's --seed)
   // True when there is anything to fire.
   bool any() const { return bot || !angles.empty(); }
 };
@@ -33,8 +37,9 @@ struct ShotOutcome {
   std::string state;
 };
 
-// Reads "--shots LIST" or "--bot first-valid" at args[i] (advancing i past its value); false when
-// args[i] is neither. A bad value sets error.
+// Reads "--shots LIST" or "--bot NAME" (first-valid, random, greedy, swap) at args[i] (advancing i
+// past its value); false when args[i] is neither. A bot takes its seed from "--seed S" in args.
+// A bad value sets error.
 bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& plan, std::string& error);
 // The board waits for the player: nothing examined or moving, no ball in flight, state Playing.
 bool BoardIdle();

@@ -70,11 +70,20 @@ TEST(ShotsReport, ListsEachShotAndEndsWithTheFinalBoard) {
 }
 
 TEST(ShotsReport, TheBotPlaysTheLevelToItsEnd) {
-  nlohmann::ordered_json j = run({"--bot", "first-valid"});
-  ASSERT_TRUE(j.contains("shots"));
-  EXPECT_FALSE(j["shots"].empty());
-  std::string state = j["state"];
-  EXPECT_TRUE(state == "Win" || state == "GameOver") << state;
+  for (std::string bot : {"first-valid", "random", "greedy", "swap"}) {
+    nlohmann::ordered_json j = run({"--bot", bot});
+    ASSERT_TRUE(j.contains("shots")) << bot;
+    EXPECT_FALSE(j["shots"].empty()) << bot;
+    std::string state = j["state"];
+    EXPECT_TRUE(state == "Win" || state == "GameOver") << bot << ": " << state;
+  }
+}
+
+TEST(ShotsReport, AStrategyBotPlaysTheSameGameForTheSameSeed) {
+  nlohmann::ordered_json a = run({"--bot", "greedy"});
+  nlohmann::ordered_json b = run({"--bot", "greedy"});
+  EXPECT_EQ(a["shots"], b["shots"]);
+  EXPECT_EQ(a["board"], b["board"]);
 }
 
 TEST(ShotsReport, BadShotOptionsAreRefusedWithAReason) {
