@@ -10,12 +10,17 @@ void Behaviour::setEnabled(bool enabled) {
   GameObject* o = gameObject();
   if (!o || !o->activeInHierarchy() || !awoken_) return;
   if (enabled && !enabledCalled_) {
-    enabledCalled_ = true;
-    onEnable();
+    becameEnabled();
   } else if (!enabled && enabledCalled_) {
     enabledCalled_ = false;
     onDisable();
   }
+}
+
+void Behaviour::becameEnabled() {
+  enabledCalled_ = true;
+  onEnable();
+  if (!started_) engine().queueStart(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -52,8 +57,7 @@ void Behaviour::onActiveChanged(bool active) {
     if (!awoken_) {
       engine().queueAwake(this);
     } else if (enabled_ && !enabledCalled_) {
-      enabledCalled_ = true;
-      onEnable();
+      becameEnabled();
     }
   } else {
     stopAllRoutines();

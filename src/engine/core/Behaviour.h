@@ -33,12 +33,13 @@ class Behaviour : public Component {
   virtual void onEnable() {}
   // Once, before the behaviour's first update.
   virtual void start() {}
-  // After each fixed physics step.
-  virtual void fixedUpdate() {}
+  // After each fixed physics step. The defaults of the three frame hooks note that they ran, so the
+  // frame loop stops calling hooks a behaviour does not have; an override must not call them.
+  virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateEmpty; }
   // Every frame.
-  virtual void update() {}
+  virtual void update() { emptyHooks_ |= kUpdateEmpty; }
   // Every frame, after tweens.
-  virtual void lateUpdate() {}
+  virtual void lateUpdate() { emptyHooks_ |= kLateUpdateEmpty; }
   // Each time the behaviour stops being enabled and active.
   virtual void onDisable() {}
   // Once, when the behaviour or its object is removed.
@@ -82,6 +83,8 @@ class Behaviour : public Component {
   void onDetach() override;
 
  private:
+  // Marks the behaviour enabled and active: onEnable now, start before its first update.
+  void becameEnabled();
   friend class Engine;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -91,6 +94,10 @@ class Behaviour : public Component {
   static constexpr uint8_t kTriggerStayDefault = 1;
   static constexpr uint8_t kCollisionStayDefault = 2;
   uint8_t defaultStays_ = 0;
+  static constexpr uint8_t kFixedUpdateEmpty = 1;
+  static constexpr uint8_t kUpdateEmpty = 2;
+  static constexpr uint8_t kLateUpdateEmpty = 4;
+  uint8_t emptyHooks_ = 0;
   size_t engineIndex_ = 0;
   std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };

@@ -157,11 +157,10 @@ void Engine::queueAwake(Behaviour* b) {
   if (b->awoken_) return;
   b->awoken_ = true;
   b->awake();
-  if (b->isActiveAndEnabled() && !b->enabledCalled_) {
-    b->enabledCalled_ = true;
-    b->onEnable();
-  }
+  if (b->isActiveAndEnabled() && !b->enabledCalled_) b->becameEnabled();
 }
+
+void Engine::queueStart(Behaviour* b) { startQueue_.push_back(Handle<Behaviour>(b)); }
 
 void Engine::endBatch() {
   if (--batch_ > 0) return;
@@ -175,21 +174,21 @@ void Engine::endBatch() {
   }
   for (auto& h : queue) {
     Behaviour* b = h.get();
-    if (b && b->awoken_ && b->isActiveAndEnabled() && !b->enabledCalled_) {
-      b->enabledCalled_ = true;
-      b->onEnable();
-    }
+    if (b && b->awoken_ && b->isActiveAndEnabled() && !b->enabledCalled_) b->becameEnabled();
   }
 }
 
 void Engine::callStarts() {
-  for (size_t i = 0; i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
+  // Only behaviours that became enabled since the last frame wait here; one switched off again
+  // before its turn is queued anew when it is switched back on.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Behaviour* b = startQueue_[i].get();
     if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->start();
     }
   }
+  startQueue_.clear();
 }
 
 void Engine::runFrame() {
@@ -216,20 +215,26 @@ void Engine::runFrame() {
     time_.fixedTime += time_.fixedDeltaTime;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->fixedStep(time_.fixedDeltaTime);
     for (size_t i = 0; i < behaviours_.size(); ++i)
-      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+      if (Behaviour* b = behaviours_[i];
+          b && !(b->emptyHooks_ & Behaviour::kFixedUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
+        b->fixedUpdate();
     routines_.runPhysicsPhase();
   }
 
   callStarts();
   size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->update();
+    if (Behaviour* b = behaviours_[i];
+        b && !(b->emptyHooks_ & Behaviour::kUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
+      b->update();
   routines_.runUpdatePhase();
   tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
   if (tweens_.size() > 0) markDirty();
   count = behaviours_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    if (Behaviour* b = behaviours_[i];
+        b && !(b->emptyHooks_ & Behaviour::kLateUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
+      b->lateUpdate();
 
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->render();
   routines_.runEndOfFramePhase();

@@ -128,6 +128,7 @@ class Engine {
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
   void queueAwake(Behaviour* b);
+  void queueStart(Behaviour* b);
   bool batching() const { return batch_ > 0; }
   // Deletes everything requested for removal now (end of frame, scene unload).
   void applyDestroys();
@@ -159,6 +160,7 @@ class Engine {
   std::vector<Timed> timedDestroy_;
   std::vector<Handle<Component>> pendingComponentDestroy_;
   std::vector<Handle<Behaviour>> awakeQueue_;
+  std::vector<Handle<Behaviour>> startQueue_;
   int batch_ = 0;
   bool dirty_ = true;
   bool afterIdle_ = false;

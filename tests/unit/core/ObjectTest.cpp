@@ -147,3 +147,32 @@ TEST_F(EngineFixture, MessagesReachRegisteredHandlers) {
   EXPECT_FALSE(o->sendMessage("Missing"));
   EXPECT_EQ(calls, 1);
 }
+
+TEST_F(EngineFixture, ABehaviourSwitchedOnLaterStartsBeforeItsFirstUpdate) {
+  GameObject* o = engine.createObject("ball");
+  Recorder* r = recorder(o, "b");
+  r->setEnabled(false);
+  engine.runFrames(2);
+  r->setEnabled(true);
+  r->setEnabled(false);  // off again before its turn: no start yet
+  engine.runFrame();
+  r->setEnabled(true);
+  engine.runFrame();
+  std::vector<std::string> want = {"b:awake", "b:enable", "b:disable", "b:enable", "b:disable",
+                                   "b:enable", "b:start", "b:update", "b:late"};
+  EXPECT_EQ(log, want);
+}
+
+namespace {
+// Has only a late hook: the frame loop learns that update is empty and keeps calling lateUpdate.
+struct LateOnly : Behaviour {
+  int late = 0;
+  void lateUpdate() override { ++late; }
+};
+}  // namespace
+
+TEST_F(EngineFixture, EmptyFrameHooksAreSkippedOthersStillRun) {
+  auto* b = engine.createObject("late")->addComponent<LateOnly>();
+  engine.runFrames(5);
+  EXPECT_EQ(b->late, 5);
+}
