@@ -2,14 +2,11 @@
 
 #include "board/BallCreator.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/GameTypes.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
 #include "level/QApp.h"
-#include "level/Util.h"
 #include "play/GamePlay.h"
+#include "play/GameScreen.h"
 
 namespace {
 // Frames the start may take: board slide, intro banner.
@@ -27,15 +24,12 @@ bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& a
   level_ = level.number;
   engine::Random::global().setSeed(seed);
   engine::Engine& e = *engine_;
-  e.addSystem<engine::PhysicsSystem>(e);
-  engine::SceneLoader& loader = engine::SceneLoader::install(e, assets);
-  registerGameTypes(loader.types().behaviours, loader.types().handlers);
   QApp::Instance().loadLevelFromResource = true;
-  Util::SetAppContentPath(assets + "/");
-  engine::Prefs::global().setInt("OpenLevel", level.number);
-  BallCreator::levelTextOverride.reset();
-  if (!level.text.empty()) BallCreator::levelTextOverride = level.text;
-  if (!e.scenes().loadNow("game", engine::LoadMode::Single, &error)) return false;
+  GameScreenSetup setup;
+  setup.assets = assets;
+  setup.level = level.number;
+  if (!level.text.empty()) setup.levelText = level.text;
+  if (!OpenGameScreen(e, setup, error)) return false;
   runner_->runUntil([&e] {
     if (e.time().frameCount < 2) return false;
     GameState s = GamePlay::GameStatus();
