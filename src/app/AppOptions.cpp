@@ -39,7 +39,7 @@ std::string AppOptions::usage() {
          "  --bot NAME            (headless) let a bot play the level to its end:\n"
          "                        first-valid, random, greedy or swap (seeded by --seed)\n"
          "  --launcher-colors L   the next launcher balls take these kinds, e.g. 1,3,2\n"
-         "  --demo                play level 1 headless with the bot and print a summary\n"
+         "  --demo                the greedy bot plays level 1 headless; prints a summary\n"
          "Presentation:\n"
          "  --showcase            show the presentation showcase\n"
          "  --bench-frames        print median and p99 frame cost of a busy screen per renderer\n"

@@ -270,7 +270,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
   }
   if (o.demo && !o.shots.any()) {
     size_t at = 0;
-    std::vector<std::string> bot = {"--bot", "first-valid"};
+    std::vector<std::string> bot = {"--bot", "greedy"};
     TakeShotOption(bot, at, o.shots, error);
     if (o.level == 0) o.level = 1;
   }
