@@ -96,7 +96,7 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
               popped, dropped);
   std::printf("  result %s with score %d and %d star(s), %d move(s) left\n",
               GamePlay::GameStatus() == GameState::Win ? "won" : "lost", mainscript::score,
-              mainscript::Instance ? mainscript::Instance->stars : 0, LevelData::LimitAmount());
+              mainscript::Instance ? mainscript::Instance->stars : 0, static_cast<int>(LevelData::LimitAmount()));
   std::printf("  (plinkora --level %d opens it in a window; --help lists every option)\n", level);
 }
 
