@@ -26,7 +26,9 @@ const char* kFixture =
 nlohmann::ordered_json run(const std::vector<std::string>& extra) {
   fs::path dir = fs::path(PLINKORA_BINARY_DIR) / "tests" / "scenario" / "shots";
   fs::create_directories(dir);
-  fs::path level = dir / "report_fixture.txt", report = dir / "report_fixture.json";
+  // Tests of this file run in parallel processes: each writes files of its own.
+  std::string own = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::path level = dir / ("report_fixture_" + own + ".txt"), report = dir / ("report_fixture_" + own + ".json");
   std::ofstream(level) << kFixture;
   std::vector<std::string> args = {"--headless", "--level-file", level.string(), "--report", report.string(),
                                    "--assets", assetsDir(), "--seed", "7"};
