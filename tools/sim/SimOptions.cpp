@@ -24,9 +24,10 @@ std::string SimOptions::usage() {
          "  --jobs J         processes at once (default: one per core)\n"
          "  --seed S         seed of the first run (default 1)\n"
          "  --json           one JSON document on standard output instead of the table\n"
-         "  --calibrate      propose star thresholds from the winning runs' scores\n"
-         "  --write          with --calibrate: write them into the level files (numbers: the source\n"
-         "                   levels and their manifest)\n"
+         "  --calibrate      propose star thresholds (as a first try plays them) from the winning\n"
+         "                   runs' scores\n"
+         "  --write          with --calibrate: write them into the level files, raised by what the\n"
+         "                   level start takes off (numbers: the source levels and their manifest)\n"
          "  --assets DIR     the game's assets folder\n"
          "  --levels-dir DIR where the level files of numbered levels are rewritten\n";
 }

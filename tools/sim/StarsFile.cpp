@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "play/targets/LevelStartEasing.h"
+
 namespace {
 bool readFile(const std::string& path, std::string& out, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -65,9 +67,34 @@ bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3) {
   return false;
 }
 
+std::optional<float> ReadMoveLimit(const std::string& text) {
+  for (size_t pos = 0; pos < text.size();) {
+    auto [begin, stop] = lineAt(text, pos);
+    if (text.compare(begin, 6, "LIMIT ") == 0) {
+      size_t slash = text.find('/', begin);
+      if (slash == std::string::npos || slash >= stop) return std::nullopt;
+      try {
+        return std::stof(text.substr(slash + 1, stop - slash - 1));
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }
+    size_t next = text.find('\n', pos);
+    if (next == std::string::npos) break;
+    pos = next + 1;
+  }
+  return std::nullopt;
+}
+
 bool WriteStarsToFile(const std::string& path, int star1, int star2, int star3, std::string& error) {
   std::string text;
   if (!readFile(path, text, error)) return false;
+  // The measured scores are what a first try plays with: the file holds them before the easing.
+  if (auto limit = ReadMoveLimit(text)) {
+    LevelStartValues file = FileValuesForFirstTry({*limit, star1, star2, star3});
+    star2 = file.star2;
+    star3 = file.star3;
+  }
   if (!ReplaceStarsLine(text, star1, star2, star3)) {
     error = "'" + path + "' has no STARS line";
     return false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "level/LevelData.h"
@@ -60,4 +62,21 @@ TEST(LevelStartEasing, AppliesToTheLoadedLevelWithItsStoredFailures) {
   EXPECT_TRUE(log.contains("[NewStar]1000,5600,11250"));
   EXPECT_EQ(LevelFailKey(7), "LevelFail7");
   engine::Prefs::global().deleteAll();
+}
+
+TEST(LevelStartEasing, FileValuesForAFirstTryEaseBackToWhatWasAskedFor) {
+  struct Case {
+    float limit;
+    int s1, s2, s3;
+  };
+  const Case cases[] = {{25, 10000, 15000, 19000}, {30, 13700, 18800, 20800}, {40, 5000, 6000, 7000},
+                        {12, 1000, 2500, 4000}, {3, 100, 5000, 9000}};
+  for (const Case& c : cases) {
+    LevelStartValues file = FileValuesForFirstTry({c.limit, c.s1, c.s2, c.s3});
+    LevelStartValues played = EaseLevelStart(file, 0, 7);
+    int want2 = std::max(c.s2, c.s1 + 2000), want3 = std::max(c.s3, want2 + 2000);
+    EXPECT_EQ(played.star1, c.s1) << c.limit;
+    EXPECT_EQ(played.star2, want2) << c.limit;
+    EXPECT_EQ(played.star3, want3) << c.limit;
+  }
 }
