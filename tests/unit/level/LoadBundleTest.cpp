@@ -38,7 +38,7 @@ class Bundle : public ::testing::Test {
 };
 
 TEST_F(Bundle, DownloadIsWrittenToTheDataFolder) {
-  std::string payload("UnityFS\0\x01\xff bundle", 17);
+  std::string payload("PLKPACK\0\x01\xff bundle", 17);
   testnet::LocalHttpServer server({{"/levels.assetbundle", {200, payload, false}}});
   engine::MainThreadQueue queue;
   engine::WebClient client(queue);
