@@ -2,6 +2,7 @@
 // The path of a shot: from the launcher towards the aim point in steps of a tenth of a cell, mirrored
 // off the side walls, up to the last free cell before the path is blocked. The aim line traces it with
 // a rebound limit of two, the fired ball without one, so both agree on the landing cell.
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -37,3 +38,78 @@ inline constexpr int kNoReboundLimit = -1;
 
 // Traces from start towards target; reboundLimit < 0 means none.
 ShotPathResult TraceShotPath(const ShotGrid& grid, engine::Vec2 start, engine::Vec2 target, int reboundLimit);
+
+// The cell under a world point from the grid's geometry alone, or (-1, -1): of the point's row band and
+// the rows above and below, the first cell (in column order) whose square of one cell pitch holds it.
+void ShotGridCellAt(const ShotGrid& grid, float py, float px, int& row, int& col);
+
+// Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
+// instead of the grid's callbacks.
+template <class Board>
+ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
+                               int reboundLimit);
+
+namespace shotpath_detail {
+// A path that never meets a ball or the top gives up after this many steps (far beyond any board).
+inline constexpr int kMaxSteps = 200000;
+
+// True beside the end cell of a short row, where the path is under no cell.
+template <class Board>
+bool inEdgeGap(const ShotGrid& g, const Board& board, float x, float y) {
+  int m = static_cast<int>((g.baseY + g.ballradius * 0.5f - y) / g.cuowei);
+  if (m < 0 || m % 2 == 0 || m >= g.maxRow) return false;
+  if (x <= g.baseX && !board.occupied(m, 0)) return true;
+  if (x >= g.baseX + 10 * g.ballradius && !board.occupied(m, g.columns - 2)) return true;
+  return false;
+}
+}  // namespace shotpath_detail
+
+template <class Board>
+ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
+                               int reboundLimit) {
+  ShotPathResult out;
+  double theta = std::atan2(static_cast<double>(target.y) - start.y, static_cast<double>(target.x) - start.x);
+  const double s = g.ballradius / 10.0;
+  double x = start.x, y = start.y;
+  double nx = x, ny = y;
+  // The direction changes only at a wall, so its cosine and sine are taken once per leg.
+  double cosT = std::cos(theta), sinT = std::sin(theta);
+  for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
+    nx = x + cosT * s;
+    double dy = sinT * s;
+    double absCos = std::abs(cosT) * s;
+    if (nx > g.rightWall) {
+      out.rebounds.push_back({g.rightWall, static_cast<float>(y + dy * (g.rightWall - x) / absCos)});
+      theta = M_PI - theta;
+      cosT = std::cos(theta);
+      sinT = std::sin(theta);
+      nx = nx - 2 * (nx - g.rightWall);
+    } else if (nx < g.leftWall) {
+      out.rebounds.push_back({g.leftWall, static_cast<float>(y + dy * (x - g.leftWall) / absCos)});
+      theta = M_PI - theta;
+      cosT = std::cos(theta);
+      sinT = std::sin(theta);
+      nx = nx + 2 * (g.leftWall - nx);
+    }
+    ny = y + dy;
+    y = ny;
+    int row = -1, col = -1;
+    board.cellAt(static_cast<float>(ny), static_cast<float>(nx), row, col);
+    bool gap = col < 0 && shotpath_detail::inEdgeGap(g, board, static_cast<float>(nx), static_cast<float>(ny));
+    bool blocked = row < 0 || col < 0 || (row % 2 == 1 && col + 1 >= g.columns) ||
+                   (row % 2 == 0 && col >= g.columns) || board.occupied(row, col);
+    if (blocked) {
+      if (!gap) break;
+      // Beside the end cell of a short row the path is under no cell and goes on; the last free
+      // cell it crossed stays its landing cell.
+      x = nx;
+      continue;
+    }
+    if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
+    out.row = row;
+    out.col = col;
+    x = nx;
+  }
+  out.stop = {static_cast<float>(nx), static_cast<float>(ny)};
+  return out;
+}

@@ -47,32 +47,70 @@ engine::Vec2 AimScreenPoint(engine::Engine& e, float angle) {
   return cam ? cam->worldToScreen(P, e.input().screenSize()) : P;
 }
 
-bool AimAt(engine::Engine& e, float angle, AimOption& out) {
-  BallCreator* creator = BallCreator::Instance;
-  engine::GameObject* o = LauncherBall();
-  ball* b = o ? o->getComponent<ball>() : nullptr;
-  if (!creator || !b) return false;
-  engine::Vec2 screen = AimScreenPoint(e, angle);
-  // The world point the game reads back from the pointer.
-  auto* cam = engine::Camera::main(e);
-  engine::Vec2 P = cam ? cam->screenToWorld(screen, e.input().screenSize()) : screen;
-  if (!AimSteepEnough(launcherPoint(), P, ball::ballHeight())) return false;
-  if (ClickOverUI::Instance && ClickOverUI::Instance->IsPointerOverUIObject(screen)) return false;
-  ShotPathResult path =
-      TraceShotPath(BoardShotGrid(*creator, b->leftBorder, b->rightBorder), o->position().xy(), P, kNoReboundLimit);
-  if (!path.landed()) return false;
-  out.angle = angle;
-  out.screen = screen;
-  out.row = path.row;
-  out.col = path.col;
-  return true;
-}
+namespace {
+// The board as the bot's tracing reads it: cells from the grid's origin taken once per sweep.
+struct SweepBoard {
+  const ShotGrid& g;
+  void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
+  bool occupied(int row, int col) const { return BallCreator::GetBallObject(row, col) != nullptr; }
+};
+
+// What stays the same for every angle of one sweep: the board, the launcher and the camera.
+struct Sweep {
+  engine::Engine& e;
+  engine::Camera* cam = nullptr;
+  engine::Vec2 launcher{};
+  engine::Vec2 ballStart{};
+  ShotGrid grid;
+  bool ready = false;
+
+  explicit Sweep(engine::Engine& engine) : e(engine) {
+    BallCreator* creator = BallCreator::Instance;
+    engine::GameObject* o = LauncherBall();
+    ball* b = o ? o->getComponent<ball>() : nullptr;
+    if (!creator || !b) return;
+    cam = engine::Camera::main(e);
+    launcher = launcherPoint();
+    ballStart = o->position().xy();
+    grid.ballradius = BallCreator::ballradius;
+    grid.cuowei = BallCreator::cuowei;
+    grid.baseX = creator->baseBubbleX();
+    grid.baseY = creator->baseBubbleY();
+    grid.leftWall = b->leftBorder;
+    grid.rightWall = b->rightBorder;
+    grid.columns = BallCreator::columns;
+    grid.maxRow = BallCreator::MAX_ROW;
+    ready = true;
+  }
+
+  bool aim(float angle, AimOption& out) const {
+    if (!ready) return false;
+    engine::Vec2 screenSize = e.input().screenSize();
+    engine::Vec2 world = AimPoint(launcher, angle, kBotAimDistance);
+    engine::Vec2 screen = cam ? cam->worldToScreen(world, screenSize) : world;
+    // The world point the game reads back from the pointer.
+    engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
+    if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
+    if (ClickOverUI::Instance && ClickOverUI::Instance->IsPointerOverUIObject(screen)) return false;
+    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid}, ballStart, P, kNoReboundLimit);
+    if (!path.landed()) return false;
+    out.angle = angle;
+    out.screen = screen;
+    out.row = path.row;
+    out.col = path.col;
+    return true;
+  }
+};
+}  // namespace
+
+bool AimAt(engine::Engine& e, float angle, AimOption& out) { return Sweep(e).aim(angle, out); }
 
 std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles) {
   std::vector<AimOption> out;
   out.reserve(angles.size());
+  Sweep sweep(e);
   AimOption a;
   for (float angle : angles)
-    if (AimAt(e, angle, a)) out.push_back(a);
+    if (sweep.aim(angle, a)) out.push_back(a);
   return out;
 }

@@ -105,3 +105,48 @@ TEST(ShotPath, APathBesideTheEndOfAShortRowKeepsItsLastFreeCell) {
   EXPECT_TRUE(p.landed());
   EXPECT_GE(p.row, 1);
 }
+
+namespace {
+// The fake board read through the grid's geometry instead of its callbacks.
+struct GeometryBoard {
+  const ShotGrid& g;
+  const FakeBoard& b;
+  void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
+  bool occupied(int row, int col) const { return b.balls.count({row, col}) > 0; }
+};
+}  // namespace
+
+TEST(ShotPath, GeometryCellLookupPicksTheSameCellAsAFullScan) {
+  FakeBoard b;
+  ShotGrid g = b.grid();
+  // Points every 0.05 across the board and a cell beyond each edge, cell borders included.
+  for (int iy = -40; iy <= 260; ++iy)
+    for (int ix = -140; ix <= 140; ++ix) {
+      float px = ix * 0.05f, py = 10.0f - iy * 0.05f;
+      int r1, c1, r2, c2;
+      g.cellAt(py, px, r1, c1);
+      ShotGridCellAt(g, py, px, r2, c2);
+      ASSERT_EQ(std::make_pair(r1, c1), std::make_pair(r2, c2)) << "at (" << px << ", " << py << ")";
+    }
+}
+
+TEST(ShotPath, TracingOnABoardMatchesTracingThroughTheCallbacks) {
+  FakeBoard b;
+  for (int c = 0; c <= 10; ++c) b.balls.insert({0, c});
+  b.balls.insert({1, 0});
+  b.balls.insert({1, 4});
+  b.balls.insert({2, 7});
+  ShotGrid g = b.grid();
+  for (int i = -80; i <= 80; ++i) {
+    engine::Vec2 target{i * 0.06f, 5};
+    for (int limit : {kNoReboundLimit, 2}) {
+      ShotPathResult a = TraceShotPath(g, {0, -5}, target, limit);
+      ShotPathResult o = TraceShotPathOn(g, GeometryBoard{g, b}, {0, -5}, target, limit);
+      EXPECT_EQ(a.row, o.row) << i;
+      EXPECT_EQ(a.col, o.col) << i;
+      EXPECT_EQ(a.rebounds.size(), o.rebounds.size()) << i;
+      EXPECT_EQ(a.stop.x, o.stop.x) << i;
+      EXPECT_EQ(a.stop.y, o.stop.y) << i;
+    }
+  }
+}
