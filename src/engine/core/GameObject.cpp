@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -63,6 +64,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   if (!self) return;  // not owned by any scene: nothing to move
 
   parent_ = newParent;
+  touchTransform();
   scene_ = nullptr;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
@@ -140,12 +142,26 @@ Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(loc
 
 void GameObject::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  touchTransform();
 }
 
 float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void GameObject::setRotation(float degrees) {
   localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+  touchTransform();
+}
+
+uint64_t GameObject::nextTransformStamp() {
+  // Shared by every object so that the newest change anywhere up a chain is its largest stamp.
+  static std::atomic<uint64_t> clock{0};
+  return clock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+uint64_t GameObject::worldTransformStamp() const {
+  uint64_t stamp = transformStamp_;
+  for (const GameObject* o = parent_; o; o = o->parent_) stamp = std::max(stamp, o->transformStamp_);
+  return stamp;
 }
 
 Vec3 GameObject::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects: name, tag, layer, active flag, parent and children, transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,11 +64,20 @@ class GameObject : public Object {
 
   // ---- transform (positions in world units, rotation in degrees about z, counter-clockwise)
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touchTransform();
+  }
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    touchTransform();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touchTransform();
+  }
   // World position.
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -84,6 +94,9 @@ class GameObject : public Object {
   Vec2 right() const { return rotateDeg({1, 0}, rotation()); }
   // The local +y direction in world space.
   Vec2 up() const { return rotateDeg({0, 1}, rotation()); }
+  // A stamp that differs from any earlier one whenever the local transform or the parent of this
+  // object or of any object above it changed; equal stamps mean the world transform is unchanged.
+  uint64_t worldTransformStamp() const;
 
   // ---- components
   // Attaches a new component of type T (constructed with args) and returns it.
@@ -144,6 +157,10 @@ class GameObject : public Object {
   void attach(std::unique_ptr<Component> c, TypeId type);
   void updateActiveInHierarchy(bool parentActive);
   void collectForDestroy(std::vector<GameObject*>& out);
+  // Marks the local transform (or the parent) as changed.
+  void touchTransform() { transformStamp_ = nextTransformStamp(); }
+  // A fresh stamp, above every one handed out before.
+  static uint64_t nextTransformStamp();
 
   Engine* engine_ = nullptr;
   Scene* scene_ = nullptr;  // for roots; children ask their root
@@ -159,6 +176,7 @@ class GameObject : public Object {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  uint64_t transformStamp_ = nextTransformStamp();
   uint32_t componentsAdded_ = 0;
 };
 

@@ -230,7 +230,14 @@ void PhysicsSystem::pushTransforms() {
       e.lastLayer = o->layer();
       world_.setLayer(e.body, e.lastLayer);
     }
-    syncBody(e);
+    // An unchanged stamp means an unchanged world transform: nothing to read again.
+    uint64_t stamp = o->worldTransformStamp();
+    if (stamp != e.scaleStamp) {
+      e.scale = o->lossyScale();
+      e.scaleStamp = stamp;
+    }
+    syncBody(e, e.scale);
+    if (stamp == e.lastStamp) continue;
     // Bodies follow objects that code moved (for dynamic bodies too: a ball placed by a tween).
     Vec3 p = o->position();
     float r = o->rotation();
@@ -239,18 +246,17 @@ void PhysicsSystem::pushTransforms() {
       e.lastPosition = p;
       e.lastRotation = r;
     }
+    e.lastStamp = stamp;
   }
 }
 
-void PhysicsSystem::syncBody(BodyEntry& e) {
-  GameObject* o = e.object.get();
+void PhysicsSystem::syncBody(BodyEntry& e, Vec3 scale) {
   if (e.rigidbody) {
     Rigidbody2D* rb = e.rigidbody;
     if (rb->bodyType != e.lastType) world_.setBodyType(e.body, e.lastType = rb->bodyType);
     if (rb->gravityScale != e.lastGravity) world_.setGravityScale(e.body, e.lastGravity = rb->gravityScale);
     if (rb->fixedRotation != world_.isFixedRotation(e.body)) world_.setFixedRotation(e.body, rb->fixedRotation);
   }
-  Vec3 scale = o->lossyScale();
   for (Collider2D* c : e.colliders) {
     Vec2 size = c->isCircle() ? Vec2{static_cast<CircleCollider2D*>(c)->radius, 0} : static_cast<BoxCollider2D*>(c)->size;
     if (!(scale == c->lastScale_) || !(size == c->appliedSize_) || !(c->offset == c->appliedOffset_) ||
@@ -272,8 +278,11 @@ void PhysicsSystem::pullTransforms() {
       if (!e.rigidbody->fixedRotation) o->setRotation(world_.rotation(e.body));
       engine_.markDirty();
     }
+    uint64_t stamp = o->worldTransformStamp();
+    if (stamp == e.lastStamp) continue;
     e.lastPosition = o->position();
     e.lastRotation = o->rotation();
+    e.lastStamp = stamp;
   }
 }
 

@@ -123,6 +123,9 @@ class PhysicsSystem : public System {
     std::vector<Collider2D*> colliders;
     Vec3 lastPosition{1e30f, 0, 0};
     float lastRotation = 1e30f;
+    uint64_t lastStamp = 0;        // the object's world transform stamp lastPosition/lastRotation were read at
+    Vec3 scale{};                  // the object's lossy scale, read at scaleStamp
+    uint64_t scaleStamp = 0;
     int lastLayer = -1;
     BodyType lastType = BodyType::Kinematic;
     float lastGravity = 1;
@@ -133,7 +136,7 @@ class PhysicsSystem : public System {
   static constexpr uint8_t kCollisionStay = 2;
   void tellStay(uint64_t key, const Contact& contact, bool trigger);
   void setDeafStays(BodyEntry& e, uint8_t deaf);
-  void syncBody(BodyEntry& e);
+  void syncBody(BodyEntry& e, Vec3 scale);
   static uint64_t keyOf(const GameObject* o);
   BodyEntry* entryFor(GameObject* o, bool create);
   void dropIfEmpty(uint64_t key);

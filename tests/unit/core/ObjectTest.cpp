@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -136,6 +138,36 @@ TEST_F(EngineFixture, WorldTransformThroughParents) {
   child->setParent(nullptr);
   EXPECT_NEAR(child->position().x, 0, 1e-5);
   EXPECT_EQ(child->parent(), nullptr);
+}
+
+TEST_F(EngineFixture, WorldTransformStampMovesWithEveryChangeUpTheChain) {
+  GameObject* root = engine.createObject("root");
+  GameObject* mid = engine.createObject("mid", root);
+  GameObject* leaf = engine.createObject("leaf", mid);
+  GameObject* other = engine.createObject("other");
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes{
+      {"leaf local position", [&] { leaf->setLocalPosition({1, 0}); }},
+      {"leaf world position", [&] { leaf->setPosition({2, 0}); }},
+      {"leaf rotation", [&] { leaf->setRotation(30); }},
+      {"mid local rotation", [&] { mid->setLocalRotation(45); }},
+      {"mid scale", [&] { mid->setLocalScale({2, 2, 1}); }},
+      {"root position", [&] { root->setLocalPosition({0, 5}); }},
+      {"mid moved under another parent", [&] { mid->setParent(other, false); }},
+      {"old root moved after the move", [&] { other->setLocalPosition({3, 3}); }},
+  };
+  for (const Change& c : changes) {
+    uint64_t before = leaf->worldTransformStamp();
+    c.apply();
+    EXPECT_NE(leaf->worldTransformStamp(), before) << c.what;
+  }
+  uint64_t settled = leaf->worldTransformStamp();
+  root->setLocalPosition({9, 9});  // no longer above the leaf
+  engine.createObject("sibling", other)->setLocalPosition({1, 1});
+  EXPECT_EQ(leaf->worldTransformStamp(), settled) << "changes outside the chain leave the stamp alone";
 }
 
 TEST_F(EngineFixture, MessagesReachRegisteredHandlers) {

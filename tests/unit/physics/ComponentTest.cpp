@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,30 @@ TEST_F(PhysicsFixture, OverlapFindsOnlyActiveObjectsOnTheAskedLayers) {
   engine.runFrame();
   EXPECT_EQ(physics->overlapCircle({0.6f, 0}, 0.2f, layerBit(9))->gameObject(), far)
       << "a collider without a body follows its object";
+}
+
+TEST_F(PhysicsFixture, OverlapFollowsAColliderMovedByAParentUpTheChain) {
+  GameObject* board = engine.createObject("board");
+  GameObject* row = engine.createObject("row", board);
+  GameObject* cell = engine.createObject("cell", row);
+  cell->setLayer(9);
+  cell->setLocalPosition({1, 0, 0});
+  cell->addComponent<CircleCollider2D>()->radius = 0.3f;
+  engine.runFrame();
+  EXPECT_NE(physics->overlapCircle({1, 0}, 0.1f, layerBit(9)), nullptr);
+  const std::vector<std::pair<const char*, std::function<void()>>> moves{
+      {"grandparent moved", [&] { board->setLocalPosition({0, 4, 0}); }},
+      {"parent turned", [&] { row->setLocalRotation(90); }},
+      {"parent scaled", [&] { row->setLocalScale({3, 3, 1}); }},
+  };
+  for (const auto& [what, move] : moves) {
+    Vec3 before = cell->position();
+    move();
+    Vec3 now = cell->position();
+    engine.runFrame();
+    EXPECT_EQ(physics->overlapCircle({before.x, before.y}, 0.1f, layerBit(9)), nullptr) << what;
+    EXPECT_NE(physics->overlapCircle({now.x, now.y}, 0.1f, layerBit(9)), nullptr) << what;
+  }
 }
 
 namespace {
