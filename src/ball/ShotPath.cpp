@@ -29,12 +29,14 @@ void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int& col) {
     // Only the cells around the point's column can hold it; they are tried in column order.
     float t = (px - bx - off) / g.ballradius - 0.5f;
     if (!(t > -2.0f && t < static_cast<float>(last) + 2.0f)) continue;
+    // The row's centre line is the same for all its cells.
+    float cy = by - r * g.cuowei;
+    if (!(std::abs(cy - py) <= half)) continue;
     int from = std::max(0, static_cast<int>(std::floor(t)) - 1);
     int to = std::min(last, static_cast<int>(std::floor(t)) + 2);
     for (int c = from; c <= to; ++c) {
       float cx = bx + c * g.ballradius + off;
-      float cy = by - r * g.cuowei;
-      if (std::abs(cx - px) <= half && std::abs(cy - py) <= half) {
+      if (std::abs(cx - px) <= half) {
         row = r;
         col = c;
         return;
