@@ -180,13 +180,12 @@ void RoutineScheduler::runEndOfFramePhase() { runPhase(true, false); }
 void RoutineScheduler::runPhysicsPhase() { runPhase(false, true); }
 
 void RoutineScheduler::sweep() {
-  // Routines whose owner is gone stop too.
-  for (auto& e : entries_)
-    if (e->hasOwner && !e->owner) e->stopped = true;
   std::vector<Routine::Handle> dead;
   size_t w = 0;
   for (size_t r = 0; r < entries_.size(); ++r) {
     auto& e = entries_[r];
+    // Routines whose owner is gone stop too.
+    if (e->hasOwner && !e->owner) e->stopped = true;
     if ((e->stopped || e->finished) && !e->running) {
       dead.push_back(e->root);
       continue;
