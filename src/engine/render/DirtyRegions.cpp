@@ -4,23 +4,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/Fnv1a.h"
+
 namespace engine {
 
 namespace {
-struct Fnv {
-  uint64_t h = 1469598103934665603ull;
-  void bytes(const void* p, size_t n) {
-    auto* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ c[i]) * 1099511628211ull;
-  }
-  void f(float v) { bytes(&v, sizeof v); }
-  void i(int v) { bytes(&v, sizeof v); }
-  void s(const std::string& v) {
-    i(int(v.size()));
-    bytes(v.data(), v.size());
-  }
-  void col(const Color& c) { f(c.r), f(c.g), f(c.b), f(c.a); }
-};
+using Fnv = Fnv1a;
 
 float area(const Rect& r) { return r.w * r.h; }
 
