@@ -197,15 +197,8 @@ int runWindowLevel(const LevelRunOptions& o) {
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
-  auto* audioSystem = engine.addSystem<AudioSystem>(engine);
-  SdlAudioDevice mixer(pres.assets / "sound");
-  NullAudioDevice silent;
-  if (mixer.open(error)) {
-    audioSystem->setDevice(&mixer);
-  } else {
-    Log::warning("No sound device (" + error + "); playing silently");
-    audioSystem->setDevice(&silent);
-  }
+  WindowAudio audio(pres.assets / "sound");
+  audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
   if (!openGameScreen(engine, o, assets)) return 1;

@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasDrawPass.h"
 
@@ -13,4 +15,15 @@ bool Presentation::load(const std::filesystem::path& assetsDir) {
     return false;
   }
   return true;
+}
+
+void WindowAudio::attachTo(engine::Engine& engine) {
+  auto* audio = engine.addSystem<engine::AudioSystem>(engine);
+  std::string error;
+  if (mixer_.open(error)) {
+    audio->setDevice(&mixer_);
+  } else {
+    engine::Log::warning("No sound device (" + error + "); playing silently");
+    audio->setDevice(&silent_);
+  }
 }

@@ -7,7 +7,13 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlAudioDevice.h"
+
+namespace engine {
+class Engine;
+}
 
 struct Presentation {
   std::filesystem::path assets;
@@ -18,4 +24,17 @@ struct Presentation {
 
   // Reads the sprite index of <assets>/sprites; false (logged) when the folder is missing.
   bool load(const std::filesystem::path& assetsDir);
+};
+
+// Sound for a windowed run: the mixer when the machine has a sound device, else silence (logged).
+// Lives as long as the engine it plays for.
+class WindowAudio {
+ public:
+  explicit WindowAudio(const std::filesystem::path& soundDir) : mixer_(soundDir) {}
+  // Adds the engine's audio system with whichever device could be opened.
+  void attachTo(engine::Engine& engine);
+
+ private:
+  engine::SdlAudioDevice mixer_;
+  engine::NullAudioDevice silent_;
 };
