@@ -4,12 +4,9 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/core/Fnv1a.h"
-
 namespace engine {
 
 namespace {
-using Fnv = Fnv1a;
 
 float area(const Rect& r) { return r.w * r.h; }
 
@@ -20,23 +17,6 @@ Rect snap(const Rect& r, Vec2 screen) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 }  // namespace
-
-uint64_t commandDigest(const DrawCommand& c) {
-  Fnv h;
-  h.i(int(c.kind));
-  h.s(c.sprite);
-  h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
-  h.col(c.color);
-  h.i(c.flipX * 2 + c.flipY);
-  h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
-  if (c.kind == DrawKind::Text) {
-    h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
-    h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
-  }
-  h.i(c.clipped);
-  if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
-  return h.h;
-}
 
 Rect rotatedBounds(const DrawCommand& c) {
   float hw = std::fabs(c.size.x) / 2, hh = std::fabs(c.size.y) / 2;

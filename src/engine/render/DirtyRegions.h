@@ -33,8 +33,6 @@ class DirtyRegions {
   static void merge(std::vector<Rect>& rects, Vec2 screen);
 };
 
-// The digest of one command: equal digests draw the same pixels (given the same pictures).
-uint64_t commandDigest(const DrawCommand& c);
 // Screen bounds of a sprite or fill command after rotation (texts need their laid-out size).
 Rect rotatedBounds(const DrawCommand& c);
 // The smallest rectangle holding both.

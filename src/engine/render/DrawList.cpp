@@ -26,23 +26,30 @@ namespace {
 using Fnv = Fnv1a;
 }  // namespace
 
+uint64_t commandDigest(const DrawCommand& c) {
+  Fnv h;
+  h.i(int(c.kind));
+  h.s(c.sprite);
+  h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
+  h.col(c.color);
+  h.i(c.flipX * 2 + c.flipY);
+  h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
+  if (c.kind == DrawKind::Text) {
+    h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
+    h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
+  }
+  h.i(c.clipped);
+  if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
+  return h.h;
+}
+
 uint64_t DrawList::hash() const {
   Fnv h;
   h.f(screen.x), h.f(screen.y);
   h.col(background);
   for (const DrawCommand& c : commands) {
-    h.i(int(c.kind));
-    h.s(c.sprite);
-    h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
-    h.col(c.color);
-    h.i(c.flipX * 2 + c.flipY);
-    h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
-    if (c.kind == DrawKind::Text) {
-      h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
-      h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
-    }
-    h.i(c.clipped);
-    if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
+    uint64_t d = commandDigest(c);
+    h.bytes(&d, sizeof d);
   }
   return h.h;
 }

@@ -63,4 +63,7 @@ struct DrawList {
   void clear() { commands.clear(); }
 };
 
+// The digest of one command: equal digests draw the same pixels (given the same pictures).
+uint64_t commandDigest(const DrawCommand& c);
+
 }  // namespace engine
