@@ -53,19 +53,6 @@ void addLookDefaults(std::set<std::string>& out) {
 
 bool isSpriteProblem(const engine::LoadError& e) { return e.message.rfind("unknown sprite", 0) == 0; }
 
-std::vector<std::string> dataFiles(const std::string& assets) {
-  std::vector<std::string> files;
-  for (const char* folder : {"scenes", "templates"}) {
-    fs::path dir = fs::path(assets) / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) continue;
-    for (auto& entry : fs::recursive_directory_iterator(dir, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 }  // namespace
 
 std::vector<std::string> RequiredPictures() {
@@ -128,7 +115,7 @@ std::vector<std::string> MissingPictureReport(engine::SceneLoader& loader) {
   }
   for (const std::string& n : MissingRequiredPictures(sprites)) lines.push_back("missing picture '" + n + "'");
   std::set<std::string> seen;
-  for (const std::string& file : dataFiles(loader.assetsDir())) {
+  for (const std::string& file : engine::SceneLoader::dataFiles(loader.assetsDir())) {
     engine::LoadReport report;
     loader.checkFile(file, report);
     for (const engine::LoadError& e : report.errors())

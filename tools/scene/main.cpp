@@ -24,19 +24,6 @@ int usage() {
   return 2;
 }
 
-std::vector<std::string> allDataFiles(const std::string& assets) {
-  std::vector<std::string> files;
-  for (const char* folder : {"scenes", "templates"}) {
-    fs::path dir = fs::path(assets) / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) continue;
-    for (auto& entry : fs::recursive_directory_iterator(dir, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +42,7 @@ int main(int argc, char** argv) {
       files.push_back(arg);
     }
   }
-  if (files.empty()) files = allDataFiles(assets);
+  if (files.empty()) files = engine::SceneLoader::dataFiles(assets);
 
   engine::Engine engine;
   engine::SceneLoader& loader = engine::SceneLoader::install(engine, assets);

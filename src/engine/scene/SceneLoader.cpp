@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/scene/EngineComponents.h"
@@ -71,6 +72,20 @@ bool SceneLoader::checkFile(const std::string& file, LoadReport& report) {
   }
   engine_.endBatch();
   return report.errors().size() == before;
+}
+
+std::vector<std::string> SceneLoader::dataFiles(const std::string& assets) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  for (const char* folder : {"scenes", "templates"}) {
+    fs::path dir = fs::path(assets) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    for (auto& entry : fs::recursive_directory_iterator(dir, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace engine

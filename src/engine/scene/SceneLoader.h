@@ -10,6 +10,7 @@
 // A scene with any load error is not loaded: the scene manager reports the errors (all of them,
 // naming file, object and field) and keeps the scenes it had.
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/LoadError.h"
@@ -27,6 +28,8 @@ class SceneLoader : public System {
   static SceneLoader& install(Engine& engine, const std::string& assetsDir);
   // The loader of an engine, or null.
   static SceneLoader* of(Engine& engine) { return engine.system<SceneLoader>(); }
+  // Every scene and template file under an assets folder (scenes/, templates/), sorted.
+  static std::vector<std::string> dataFiles(const std::string& assetsDir);
 
   SceneTypes& types() { return types_; }
   TemplateLibrary& templates() { return templates_; }
