@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CalendarClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
@@ -55,6 +56,9 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
+  // The calendar "now" (system clock, or a virtual calendar moving with game time in headless runs).
+  CalendarClock& calendar() { return calendar_; }
+  const CalendarClock& calendar() const { return calendar_; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   SceneManager& scenes() { return scenes_; }
@@ -146,6 +150,7 @@ class Engine {
 
   ObjectRegistry registry_;  // first: outlives every object
   Time time_;
+  CalendarClock calendar_{&time_};
   Input input_;
   RoutineScheduler routines_;
   TweenManager tweens_;
