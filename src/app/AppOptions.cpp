@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
+
 #ifndef PLINKORA_DEFAULT_ASSETS
 #define PLINKORA_DEFAULT_ASSETS "assets"
 #endif
@@ -51,6 +53,7 @@ std::string AppOptions::usage() {
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
+         "  --verbose             show every log line (the console shows warnings and errors only)\n"
          "  --help                this text\n";
 }
 
@@ -70,6 +73,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
     else if (a == "--showcase") o.showcase = true;
     else if (a == "--demo") o.demo = true;
     else if (a == "--bench-frames") o.benchFrames = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--frames") {
       auto v = value("a number of frames");
       if (!v) return std::nullopt;
@@ -127,4 +131,8 @@ std::string AppOptions::resolvedAssets() const {
   if (!assetsDir.empty()) return assetsDir;
   if (const char* env = std::getenv("PLINKORA_ASSETS"); env && *env) return env;
   return PLINKORA_DEFAULT_ASSETS;
+}
+
+void AppOptions::applyLogLevel() const {
+  engine::Log::setConsoleLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 }
