@@ -8,7 +8,9 @@
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
 #include "app/LoadFailureNotice.h"
+#include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScriptRun.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -63,8 +65,9 @@ int playedLevel(const LevelRunOptions& o) {
   return stored > 0 ? stored : 1;
 }
 
-// The chosen screen with the level (or level file) of the command line.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+}  // namespace
+
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
@@ -87,6 +90,10 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   return true;
 }
 
+int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
+
+namespace {
+
 // The headless demo's few lines: what the bot did with the level.
 void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
   int refused = 0, popped = 0, dropped = 0;
@@ -105,6 +112,7 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
+  if (!o.input.empty() || !o.record.empty()) return RunScriptedHeadless(o);
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
@@ -128,10 +136,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
   }
   Engine engine;
+  engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   LevelStartCheck check;
-  if (!openGameScreen(engine, o, assets)) return 1;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   if (o.scene == "game") {
     runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
     if (std::string why = LevelStartCheck::failure(); !why.empty()) {
@@ -165,17 +174,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
-  if (o.shots.any()) {
-    // The shots, then the final board, state, score and stars.
-    auto j = nlohmann::ordered_json::parse(report);
-    j["shots"] = ShotsJson(shots);
-    for (const char* late : {"board", "state", "score", "stars"}) {
-      auto v = j[late];
-      j.erase(late);
-      j[late] = v;
-    }
-    report = j.dump();
-  }
+  if (o.shots.any()) report = WithShots(report, shots);
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -220,7 +219,7 @@ int runWindowLevel(const LevelRunOptions& o) {
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
   LevelStartCheck check;
-  if (!openGameScreen(engine, o, assets)) return 1;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
   bool loadChecked = o.scene != "game", loadFailed = false;
   loop.run(a.frames, [&] {
@@ -235,9 +234,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
-    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
-        BallCreator::speedupflag == 0)
-      BallCreator::speedupflag = 1;
+    ApplyPlayerFrameRules(engine);
   });
   Prefs::global().save();
   if (!a.screenshot.empty() && !renderer->captureDone()) {
@@ -257,10 +254,12 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene" || a == "--input" ||
+                      a == "--record" || a == "--clock";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -274,6 +273,16 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--input") {
+      o.input = args[++i];
+    } else if (a == "--record") {
+      o.record = args[++i];
+    } else if (a == "--clock") {
+      o.clock = CalendarClock::parseIso(args[++i]);
+      if (!o.clock) {
+        error = "--clock needs a date and time like 2027-02-28T09:00:00, not '" + args[i] + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       o.scene = args[++i];
     } else if (a == "--demo") {
