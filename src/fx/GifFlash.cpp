@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldReader.h"
+#include "fx/EffectRandom.h"
 
 void GifFlash::readFields(engine::FieldReader& r) {
   r.each("typeSprites", [&](engine::FieldReader& e) { typeSprites.push_back(e.sprites("sprites")); });
@@ -27,7 +28,7 @@ float GifFlash::RestAfter() const {
 }
 
 engine::Routine GifFlash::Loop() {
-  engine::Random& random = engine().random();
+  engine::Random random = EffectRandom(*gameObject());
   for (;;) {
     co_await engine::wait(random.range(0.0f, 10.0f));
     if (type >= 0 && size_t(type) < typeSprites.size()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldReader.h"
+#include "fx/EffectRandom.h"
 #include "fx/SpriteSize.h"
 
 void StarFlash::readFields(engine::FieldReader& r) { star_sprite = r.sprite("star_sprite", star_sprite); }
@@ -23,7 +24,7 @@ void StarFlash::onEnable() { startRoutine(Loop()); }
 
 engine::Routine StarFlash::Loop() {
   engine::GameObject* o = gameObject();
-  engine::Random& random = engine().random();
+  engine::Random random = EffectRandom(*gameObject());
   engine::TweenManager& tw = engine().tweens();
   for (;;) {
     co_await engine::wait(random.range(0.0f, 10.0f));
