@@ -192,6 +192,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
 
 int runWindowLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
+  // Said before the window opens, not after the player has closed it.
+  if (!a.screenshot.empty() && a.frames <= 0) {
+    std::fprintf(stderr, "plinkora: --screenshot in a window needs --frames N (it is taken of the last frame)\n");
+    return 2;
+  }
   SdlContext sdl(true);
   if (!sdl.ok() || !sdl.hasDisplay()) {
     std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
@@ -238,7 +243,7 @@ int runWindowLevel(const LevelRunOptions& o) {
   });
   Prefs::global().save();
   if (!a.screenshot.empty() && !renderer->captureDone()) {
-    std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
+    std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
   }
   return loadFailed ? 1 : 0;

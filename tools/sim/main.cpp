@@ -14,6 +14,7 @@
 #include "SimPool.h"
 #include "SimStats.h"
 #include "StarsFile.h"
+#include "ToolCli.h"
 #include "level/Util.h"
 
 namespace {
@@ -66,14 +67,10 @@ int main(int argc, char** argv) {
   std::string error;
   auto parsed = SimOptions::parse(args, error);
   if (!parsed) {
-    std::fprintf(stderr, "plinkora-sim: %s\n%s", error.c_str(), SimOptions::usage().c_str());
-    return 2;
+    return toolcli::Wrong("plinkora-sim", error);
   }
   SimOptions o = *parsed;
-  if (o.help) {
-    std::printf("%s", SimOptions::usage().c_str());
-    return 0;
-  }
+  if (o.help) return toolcli::Help(SimOptions::usage());
   std::string assets = o.assets;
   if (assets.empty()) {
     const char* env = std::getenv("PLINKORA_ASSETS");
