@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/AssetsDir.h"
+
 #ifndef PLINKORA_DEFAULT_ASSETS
 #define PLINKORA_DEFAULT_ASSETS "assets"
 #endif
@@ -49,7 +51,8 @@ std::string AppOptions::usage() {
          "  --screen WxH          screen size in pixels (window default 540x960, headless 1080x1920)\n"
          "  --renderer R          auto (GL on a graphics device, else software), gl or software\n"
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
-         "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
+         "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
+         "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
          "  --help                this text\n";
 }
@@ -123,8 +126,4 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
   return o;
 }
 
-std::string AppOptions::resolvedAssets() const {
-  if (!assetsDir.empty()) return assetsDir;
-  if (const char* env = std::getenv("PLINKORA_ASSETS"); env && *env) return env;
-  return PLINKORA_DEFAULT_ASSETS;
-}
+std::string AppOptions::resolvedAssets() const { return engine::AssetsDir::find(assetsDir, PLINKORA_DEFAULT_ASSETS); }

@@ -25,6 +25,7 @@ struct AppOptions {
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
   // The usage text.
   static std::string usage();
-  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the compiled-in build folder.
+  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the installed folder beside the
+  // program, else the compiled-in build folder.
   std::string resolvedAssets() const;
 };

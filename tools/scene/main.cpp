@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -28,8 +29,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) != "check") return usage();
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   std::string sprites;
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {

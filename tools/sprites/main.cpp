@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/AssetsDir.h"
 #include "ContactSheet.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawListBuilder.h"
@@ -35,8 +36,7 @@ bool parseCount(const std::string& s, int& out) {
 int main(int argc, char** argv) {
   if (argc < 3 || std::string(argv[1]) != "sheet") return usage();
   std::string out = argv[2];
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   ContactSheetOptions options;
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];
