@@ -54,7 +54,20 @@ std::string AppOptions::usage() {
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
          "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "Keys in the game window:\n"
+         "  Left, Right           turn the aim (held longer, faster)\n"
+         "  Up, Space             fire\n"
+         "  Tab, Down             swap the launcher balls\n"
+         "  Escape                back\n"
+         "  F11                   full screen on and off\n"
+         "Game controller:\n"
+         "  left stick, d-pad     turn the aim\n"
+         "  A                     fire\n"
+         "  X                     swap the launcher balls\n"
+         "  B                     back\n"
+         "The mouse and the touch screen aim and fire as well; whichever was used last sets the aim.\n"
+         "The window opens where it was left (size, place, full screen), unless --screen is given.\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
