@@ -28,6 +28,7 @@ struct AppOptions {
   static std::string usage();
   // Sets the console's log level from --verbose.
   void applyLogLevel() const;
-  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the compiled-in build folder.
+  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the installed folder beside the
+  // program, else the compiled-in build folder.
   std::string resolvedAssets() const;
 };

@@ -216,6 +216,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // The window opens where it was left, unless the command line gives a size.
+  const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
+  if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
@@ -242,6 +245,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     ApplyPlayerFrameRules(engine);
   });
   Prefs::global().save();
+  if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
   if (!a.screenshot.empty() && !renderer->captureDone()) {
     std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
