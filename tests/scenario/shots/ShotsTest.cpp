@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameTypes.h"
@@ -384,6 +385,26 @@ TEST_F(Shots, APowerBallsPreviewComesBackWhenTheAimReturnsToItsCell) {
   runner_.release(below);
   runner_.runFrames(2);
   EXPECT_TRUE(line->effectList.empty());
+}
+
+TEST_F(Shots, AFiredBallTrailsParticlesUntilItLands) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  BallRef shot(mainscript::SlotOf(mainscript::Instance->boxCatapult)->Busy());
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  runner_.runFrames(4);
+  ASSERT_TRUE(shot && shot->getComponent<ball>()->launched);
+  engine::GameObject* trail = shot->find("Trail");
+  ASSERT_NE(trail, nullptr);
+  auto* emitter = trail->getComponent<engine::ParticleEmitter>();
+  ASSERT_NE(emitter, nullptr);
+  EXPECT_TRUE(emitter->emitting);
+  EXPECT_FALSE(emitter->particles().empty());
+  ASSERT_TRUE(WaitForBoard(runner_));
+  ASSERT_TRUE(shot);
+  EXPECT_FALSE(emitter->emitting);
 }
 
 }  // namespace
