@@ -200,10 +200,6 @@ class mainscript : public engine::Behaviour {
   void setComboCount(int v);
   // Sends a creature away, twice.
   void DestroyBugs();
-  // Bonus of a popped group of n balls: 0 up to 3, then 20n-30, 30n-80, 40n-150, 50n-240 from 10.
-  static int GroupBonus(int n);
-  // Extra bonus of a pop sequence by the combo counter: 2 -> 50, 3 -> 100, 4 -> 200, 5 and more -> 400.
-  static int ComboBonus(int combo);
   // Hangs a new floating number from a template under "CanvasScore" at a world position; null without one.
   engine::GameObject* ShowFloatingNumber(const std::string& templatePath, int value, engine::Vec3 pos);
 
