@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "level/Settings.h"
 
 #ifndef PLINKORA_DEFAULT_ASSETS
 #define PLINKORA_DEFAULT_ASSETS "assets"
@@ -53,6 +54,7 @@ std::string AppOptions::usage() {
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
+         "  --setting KEY=VALUE   override a setting of assets/settings.json (also PLINKORA_KEY_NAME)\n"
          "  --verbose             show every log line (the console shows warnings and errors only)\n"
          "  --help                this text\n";
 }
@@ -110,6 +112,14 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.seed = s;
+    } else if (a == "--setting") {
+      auto v = value("KEY=VALUE");
+      if (!v) return std::nullopt;
+      if (v->find('=') == std::string::npos || v->front() == '=') {
+        error = "--setting needs KEY=VALUE, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.settings.push_back(*v);
     } else if (a == "--renderer") {
       auto v = value("auto, gl or software");
       if (!v) return std::nullopt;
@@ -135,4 +145,14 @@ std::string AppOptions::resolvedAssets() const {
 
 void AppOptions::applyLogLevel() const {
   engine::Log::setConsoleLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+}
+
+bool AppOptions::loadSettings(std::string& error) const {
+  Settings loaded;
+  if (!loaded.loadFile(resolvedAssets() + "/settings.json", error)) return false;
+  loaded.applyEnvironment();
+  for (const std::string& s : settings)
+    if (!loaded.applyOverride(s, error)) return false;
+  Settings::current() = std::move(loaded);
+  return true;
 }

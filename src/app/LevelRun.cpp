@@ -305,6 +305,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
 
 int RunLevel(const LevelRunOptions& o) {
   o.app.applyLogLevel();
+  if (std::string error; !o.app.loadSettings(error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }
