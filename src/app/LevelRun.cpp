@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/HeadlessReport.h"
@@ -61,6 +62,19 @@ int playedLevel(const LevelRunOptions& o) {
   if (o.level > 0) return o.level;
   int stored = Prefs::global().getInt("OpenLevel", 1);
   return stored > 0 ? stored : 1;
+}
+
+// True once the level has waited for the player for a whole frame: that frame ran the game's own
+// win/lose check on the settled board, so the state read afterwards is the one the player sees.
+std::function<bool()> settledSince(engine::Engine& engine) {
+  return [&engine, since = int64_t(-1)]() mutable {
+    if (!levelIdle(engine)) {
+      since = -1;
+      return false;
+    }
+    if (since < 0) since = engine.time().frameCount;
+    return engine.time().frameCount > since;
+  };
 }
 
 // The chosen screen with the level (or level file) of the command line.
@@ -150,7 +164,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
     runner.runFrames(a.frames);
   else
-    runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+    runner.runUntil(settledSince(engine), kIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   if (o.demo) {

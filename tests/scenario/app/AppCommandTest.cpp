@@ -188,3 +188,15 @@ TEST(AppCommand, ADataFolderThatCannotBeWrittenIsReportedHeadlessToo) {
     EXPECT_NE(r.out.find("kept in memory only"), std::string::npos) << folder << ": " << r.out;
   }
 }
+
+TEST(AppCommand, UntilIdleReportsTheStateAfterTheGamesOwnEndCheck) {
+  // A level without moves is lost at the first check once play begins.
+  TempDir dir("idle");
+  std::ifstream in(PLINKORA_SOURCE_DIR "/assets/levels/1.txt");
+  std::string text, line;
+  while (std::getline(in, line)) text += (line.rfind("LIMIT", 0) == 0 ? "LIMIT 0/0" : line) + "\n";
+  write(dir.file("no-moves.txt"), text);
+  Outcome r = plinkora("--headless --until-idle --level-file " + dir.file("no-moves.txt"), "2>/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"state\":\"GameOver\""), std::string::npos) << r.out;
+}
