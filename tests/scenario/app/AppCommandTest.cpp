@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -22,9 +24,8 @@ struct Outcome {
   std::string out;
 };
 
-// Runs plinkora with the arguments (stderr folded into the output), without any display.
-Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " " + redirect;
+// Runs a shell command and collects what it writes on standard output.
+Outcome run(const std::string& cmd) {
   Outcome r{0, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return {-1, "popen failed"};
@@ -34,6 +35,11 @@ Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") 
   int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+// Runs plinkora with the arguments (stderr folded into the output), without any display.
+Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
+  return run("env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " " + redirect);
 }
 
 // Runs plinkora and keeps only what it wrote on standard error.
@@ -199,4 +205,28 @@ TEST(AppCommand, UntilIdleReportsTheStateAfterTheGamesOwnEndCheck) {
   Outcome r = plinkora("--headless --until-idle --level-file " + dir.file("no-moves.txt"), "2>/dev/null");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("\"state\":\"GameOver\""), std::string::npos) << r.out;
+}
+
+TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // On a virtual display, with the machine's own sound choice; only standard error is kept.
+  auto window = [](const std::string& args) {
+    return run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER xvfb-run -a " PLINKORA_BINARY_DIR "/src/app/plinkora " +
+               args + " 2>&1 >/dev/null");
+  };
+  TempDir data("window");
+  Outcome played = window("--level 1 --frames 20 --data-dir " + data.path.string());
+  EXPECT_EQ(played.status, 0) << played.out;
+  int soundLines = 0;
+  std::istringstream lines(played.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.rfind("[warning] ", 0) == 0 || line.rfind("[error] ", 0) == 0) << line;
+    soundLines += line.find("sound") != std::string::npos || line.find("ALSA") != std::string::npos;
+  }
+  EXPECT_LE(soundLines, 1) << played.out;
+
+  Outcome missing = window("--level 37 --frames 20 --data-dir " + data.path.string());
+  EXPECT_EQ(missing.status, 1) << missing.out;
+  EXPECT_NE(missing.out.find("level 37: there is no such level"), std::string::npos) << missing.out;
+  EXPECT_EQ(storedOpenLevel(data), 1);
 }
