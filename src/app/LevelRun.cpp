@@ -77,8 +77,8 @@ std::function<bool()> settledSince(engine::Engine& engine) {
   };
 }
 
-// The chosen screen with the level (or level file) of the command line.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+// The chosen screen with the level (or level file) of the command line; false with the message.
+bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets, std::string& message) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
@@ -88,14 +88,14 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   if (!o.levelFile.empty()) {
     LevelFileRead read = ReadLevelFile(o.levelFile);
     if (!read.text) {
-      std::fprintf(stderr, "plinkora: cannot play the level file: %s\n", read.error.c_str());
+      message = "cannot play the level file: " + read.error;
       return false;
     }
     setup.levelText = std::move(read.text);
   }
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
-    std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
+    message = "the scene '" + o.scene + "' cannot be loaded: " + error;
     return false;
   }
   return true;
@@ -145,7 +145,8 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   LevelStartCheck check;
-  if (!openGameScreen(engine, o, assets)) return 1;
+  if (std::string message; !openGameScreen(engine, o, assets, message))
+    return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
   if (o.scene == "game") {
     runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
     if (std::string why = LevelStartCheck::failure(); !why.empty()) {
@@ -234,9 +235,14 @@ int runWindowLevel(const LevelRunOptions& o) {
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
   LevelStartCheck check;
-  if (!openGameScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
   bool loadChecked = o.scene != "game", loadFailed = false;
+  if (std::string message; !openGameScreen(engine, o, assets, message)) {
+    // Nothing to play: the reason stays on screen until the player closes the window.
+    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+    ShowLoadFailureNotice(engine, message);
+    loadChecked = loadFailed = true;
+  }
   loop.run(a.frames, [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {
       loadChecked = true;

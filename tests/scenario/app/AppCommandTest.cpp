@@ -229,4 +229,9 @@ TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
   EXPECT_EQ(missing.status, 1) << missing.out;
   EXPECT_NE(missing.out.find("level 37: there is no such level"), std::string::npos) << missing.out;
   EXPECT_EQ(storedOpenLevel(data), 1);
+
+  ::mkfifo(data.file("pipe.txt").c_str(), 0600);
+  Outcome pipe = window("--frames 20 --level-file " + data.file("pipe.txt") + " --data-dir " + data.path.string());
+  EXPECT_EQ(pipe.status, 1) << pipe.out;
+  EXPECT_NE(pipe.out.find("is a named pipe"), std::string::npos) << pipe.out;
 }
