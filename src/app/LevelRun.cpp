@@ -1,5 +1,6 @@
 #include "app/LevelRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -163,7 +164,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
   }
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
-    runner.runFrames(a.frames);
+    runner.runFrames(std::max(0, a.frames - static_cast<int>(engine.time().frameCount)));
   else
     runner.runUntil(settledSince(engine), kIdleFrameLimit);
   std::vector<ShotOutcome> shots;
