@@ -57,6 +57,12 @@ struct TempDir {
   std::string file(const std::string& name) const { return (path / name).string(); }
 };
 
+// The bytes of a literal, NUL bytes inside included, without its terminator.
+template <size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 int storedOpenLevel(const TempDir& data) {
@@ -118,9 +124,9 @@ TEST(AppCommand, ALevelThatCannotBePlayedExitsOneWithItsReasonAndNoReport) {
   fs::create_symlink("/dev/zero", dir.path / "zero.txt");
   fs::create_directories(dir.path / "folder.txt");
   write(dir.file("empty.txt"), "");
-  write(dir.file("binary.txt"), std::string("\x7f" "ELF\x02\x01\x00\x00\xff\xfe", 11));
-  write(dir.file("nul.txt"), std::string("MODE 0\n1 2\0 3\n", 15));
-  write(dir.file("utf16.txt"), std::string("\xff\xfeM\0O\0D\0E\0 \0" "0\0\n\0", 18));
+  write(dir.file("binary.txt"), bytes("\x7f" "ELF\x02\x01\x00\x00\xff\xfe"));
+  write(dir.file("nul.txt"), bytes("MODE 0\n1 2\0 3\n"));
+  write(dir.file("utf16.txt"), bytes("\xff\xfeM\0O\0D\0E\0 \0" "0\0\n\0"));
   write(dir.file("colours.txt"), "COLOR LIMIT 9\n1 2 3\n");
   write(dir.file("huge-number.txt"), "LIMIT 0/99999999999999\n1 2 3\n");
   write(dir.file("oversized.txt"), std::string(2 << 20, '1'));
