@@ -93,6 +93,7 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
   j["frame"] = e.time().frameCount;
+  j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();
   return j.dump();
 }

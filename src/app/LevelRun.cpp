@@ -9,6 +9,7 @@
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRun.h"
+#include "app/WindowSession.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -202,12 +203,19 @@ int runWindowLevel(const LevelRunOptions& o) {
   SdlInput input(engine, window, renderer);
   if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
-  loop.run(a.frames, [&] {
-    if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-    if (engine.input().backPressed()) loop.quit();
-    ApplyPlayerFrameRules(engine);
-  });
+  WindowSession session(o, engine, input, loop);
+  if (session.hasShots()) {
+    session.playShots();
+  } else {
+    loop.run(a.frames, [&] {
+      if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
+      if (engine.input().backPressed()) loop.quit();
+      ApplyPlayerFrameRules(engine);
+      session.afterFrame();
+    });
+  }
   Prefs::global().save();
+  if (int code = session.finish()) return code;
   if (!a.screenshot.empty() && !renderer->captureDone()) {
     std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
     return 1;

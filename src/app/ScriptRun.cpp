@@ -58,6 +58,7 @@ class ScriptSession : public ScriptHost {
     engine_.reset();
     if (!o_.app.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(o_.app.dataDir) / Prefs::kFileName);
     clock_ = now;
+    ++restarts_;
     newEngine();
     GameScreenSetup setup;
     setup.assets = assets_;
@@ -75,8 +76,7 @@ class ScriptSession : public ScriptHost {
   // The report of the run so far.
   std::string report() {
     HeadlessReportInput in;
-    in.level = engine::Prefs::global().getInt("OpenLevel", o_.level > 0 ? o_.level : 1);
-    if (o_.level > 0 && !restarted()) in.level = o_.level;
+    in.level = o_.level > 0 && !restarted() ? o_.level : engine::Prefs::global().getInt("OpenLevel", 1);
     in.seed = seed_;
     in.screenWidth = screen_.x;
     in.screenHeight = screen_.y;
@@ -106,7 +106,6 @@ class ScriptSession : public ScriptHost {
   }
 
   void newEngine() {
-    if (engine_) ++restarts_;
     engine_ = std::make_unique<Engine>();
     engine_->calendar().setVirtual(clock_);
     engine_->addSystem<UiSystem>(*engine_);
@@ -122,7 +121,7 @@ class ScriptSession : public ScriptHost {
   Vec2 screen_;
   uint64_t seed_;
   int64_t clock_;
-  int restarts_ = -1;
+  int restarts_ = 0;
   std::unique_ptr<SdlContext> sdl_;
   Presentation pres_;
   std::unique_ptr<OffscreenCapture> capture_;
