@@ -288,6 +288,10 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;
+  if (!o.app.headless && (!o.input.empty() || o.clock)) {
+    error = std::string(o.input.empty() ? "--clock" : "--input") + " works in headless runs: add --headless";
+    return std::nullopt;
+  }
   return o;
 }
 

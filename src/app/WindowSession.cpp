@@ -7,6 +7,7 @@
 #include "app/PlayerFrame.h"
 #include "app/TextFile.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/prefs/Prefs.h"
 
 using namespace engine;
 
@@ -58,7 +59,7 @@ int WindowSession::finish() {
   }
   if (options_.report.empty()) return 0;
   HeadlessReportInput in;
-  in.level = options_.level > 0 ? options_.level : 1;
+  in.level = options_.level > 0 ? options_.level : Prefs::global().getInt("OpenLevel", 1);
   in.seed = options_.app.seed ? *options_.app.seed : 1;
   in.screenWidth = engine_.input().screenSize().x;
   in.screenHeight = engine_.input().screenSize().y;

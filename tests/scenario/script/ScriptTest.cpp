@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -158,8 +159,7 @@ TEST_F(Script, TheCalendarMovesOnlyWithGameTimeAndClockCommands) {
   Json end = report("end.json");
   EXPECT_EQ(end["scene"], Json::array({"menu"}));
   for (const char* field : {"dialogs", "prefs", "events", "frame", "boardHash"}) EXPECT_TRUE(end.contains(field)) << field;
-  Outcome bad = plinkora("--headless --clock noon");
-  EXPECT_EQ(bad.status, 2);
+  for (const char* bad : {"--headless --clock noon", "--level 1 --input x.txt"}) EXPECT_EQ(plinkora(bad).status, 2) << bad;
 }
 
 TEST_F(Script, ARestartKeepsWhatTheGameSavedAndTheCalendar) {
