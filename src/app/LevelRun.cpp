@@ -38,23 +38,19 @@ using namespace engine;
 
 namespace {
 
-// Frames a headless run may take to reach the point where the level waits for the player.
-constexpr int kIdleFrameLimit = 60 * 60;
-
 bool parseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
-// The level waits for the player: banner gone, no slide, no shot being resolved.
-bool levelIdle(engine::Engine& engine) {
+}  // namespace
+
+bool LevelIdle(engine::Engine& engine) {
   if (engine.time().frameCount < 2) return false;
   GameState s = GamePlay::GameStatus();
   bool waiting = s == GameState::Playing || s == GameState::GameOver || s == GameState::Win;
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
-
-}  // namespace
 
 bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
@@ -143,7 +139,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
     runner.runFrames(a.frames);
   else
-    runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+    runner.runUntil([&] { return LevelIdle(engine); }, kLevelIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   if (o.demo) {

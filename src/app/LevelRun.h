@@ -34,6 +34,10 @@ struct LevelRunOptions {
 bool WantsLevelRun(const std::vector<std::string>& args);
 // Splits off the level options and parses the rest as usual; nullopt with the reason on a bad line.
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error);
+// The level waits for the player: banner gone, no slide, no shot being resolved.
+bool LevelIdle(engine::Engine& engine);
+// Frames a headless run may take to reach the point where the level waits for the player.
+inline constexpr int kLevelIdleFrameLimit = 60 * 60;
 // Opens the screen the options ask for (reading a level file); false (said on stderr) when it cannot.
 bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets);
 // The calendar start of a headless run: --clock, else the fixed default.

@@ -173,7 +173,10 @@ int RunScriptedHeadless(const LevelRunOptions& o) {
       code = kScriptFailed;
     }
   } else if (o.shots.any()) {
-    session.addShots(RunShotPlan(session.runner(), o.shots));
+    // As the run without a recording: the level's start first, then the shots.
+    HeadlessRunner& r = session.runner();
+    r.runUntil([&r] { return LevelIdle(r.engine()); }, kLevelIdleFrameLimit);
+    session.addShots(RunShotPlan(r, o.shots));
   } else {
     session.runner().runFrames(a.frames > 0 ? a.frames : 60);
   }
