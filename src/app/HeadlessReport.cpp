@@ -8,6 +8,7 @@
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "play/targets/TargetRules.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 
@@ -55,7 +56,10 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["movesLeft"] = static_cast<int>(LevelData::LimitAmount());
   j["score"] = mainscript::score;
   j["stars"] = m ? m->stars : 0;
-  j["targets"] = {m ? m->TargetCounter : 0, m ? m->TotalTargets : 0};
+  // The counter as the player reads it ("4/6"): reached and needed.
+  std::string counter = TargetCounterText(LevelData::mode, m ? m->TargetCounter : 0, m ? m->TotalTargets : 0);
+  size_t slash = counter.find('/');
+  j["targets"] = {std::stoi(counter.substr(0, slash)), std::stoi(counter.substr(slash + 1))};
   j["launcher"] = m ? m->LauncherKinds() : std::vector<int>{0, 0, 0};
 
   int lowest = -1;

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/HeadlessReport.h"
+#include "app/LevelStartCheck.h"
+#include "app/LoadFailureNotice.h"
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRun.h"
@@ -28,6 +30,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
@@ -37,6 +40,9 @@
 using namespace engine;
 
 namespace {
+
+// Frames the game screen may take to start its board builder (the level load).
+constexpr int kLoadFrameLimit = 30;
 
 bool parseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -52,21 +58,31 @@ bool LevelIdle(engine::Engine& engine) {
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
+namespace {
+
+// The level the run plays: the one asked for, else the one last chosen.
+int playedLevel(const LevelRunOptions& o) {
+  if (o.level > 0) return o.level;
+  int stored = Prefs::global().getInt("OpenLevel", 1);
+  return stored > 0 ? stored : 1;
+}
+
+}  // namespace
+
 bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
-  setup.level = o.level;
+  // Stored as the opened level before the screen starts (a first start stores level 1).
+  setup.level = playedLevel(o);
   setup.checkPictures = true;
   if (!o.levelFile.empty()) {
-    std::ifstream in(o.levelFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "plinkora: cannot read level file '%s'\n", o.levelFile.c_str());
+    LevelFileRead read = ReadLevelFile(o.levelFile);
+    if (!read.text) {
+      std::fprintf(stderr, "plinkora: cannot play the level file: %s\n", read.error.c_str());
       return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    setup.levelText = text.str();
+    setup.levelText = std::move(read.text);
   }
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
@@ -76,16 +92,20 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
   return true;
 }
 
+bool LevelStarted(HeadlessRunner& runner, const LevelStartCheck& check, const LevelRunOptions& o) {
+  if (o.scene != "game") return true;
+  runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
+  if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+    check.forgetFailedLevel(o.level > 0);
+    std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+    return false;
+  }
+  return true;
+}
+
 int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
 
 namespace {
-
-// The level the run plays: the one asked for, else the one last chosen.
-int playedLevel(const LevelRunOptions& o) {
-  if (o.level > 0) return o.level;
-  int stored = Prefs::global().getInt("OpenLevel", 1);
-  return stored > 0 ? stored : 1;
-}
 
 // The headless demo's few lines: what the bot did with the level.
 void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
@@ -109,7 +129,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
-  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  if (!a.dataDir.empty()) {
+    // A data folder given: the run keeps its preferences there as the game does.
+    Util::SetPersistentDataPath(a.dataDir);
+    Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  }
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -128,7 +152,9 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
+  LevelStartCheck check;
   if (!OpenLevelRunScreen(engine, o, assets)) return 1;
+  if (!LevelStarted(runner, check, o)) return 1;
   if (o.scene != "game") {
     // Another screen: no level to report, just its frames.
     runner.runFrames(a.frames > 0 ? a.frames : 60);
@@ -165,12 +191,18 @@ int runHeadlessLevel(const LevelRunOptions& o) {
       return 1;
     }
   }
+  Prefs::global().save();
   if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
   return 0;
 }
 
 int runWindowLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
+  // Said before the window opens, not after the player has closed it.
+  if (!a.screenshot.empty() && a.frames <= 0) {
+    std::fprintf(stderr, "plinkora: --screenshot in a window needs --frames N (it is taken of the last frame)\n");
+    return 2;
+  }
   SdlContext sdl(true);
   if (!sdl.ok() || !sdl.hasDisplay()) {
     std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
@@ -190,6 +222,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // The window opens where it was left, unless the command line gives a size.
+  const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
+  if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
@@ -197,26 +232,38 @@ int runWindowLevel(const LevelRunOptions& o) {
   audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
+  LevelStartCheck check;
   if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
   WindowSession session(o, engine, input, loop);
-  if (session.hasShots()) {
-    session.playShots();
-  } else {
-    loop.run(a.frames, [&] {
-      if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-      if (engine.input().backPressed()) loop.quit();
-      ApplyPlayerFrameRules(engine);
-      session.afterFrame();
-    });
-  }
+  bool loadChecked = o.scene != "game", loadFailed = false;
+  auto afterFrame = [&] {
+    if (!loadChecked && LevelStartCheck::loadRan()) {
+      loadChecked = true;
+      if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+        loadFailed = true;
+        check.forgetFailedLevel(o.level > 0);
+        std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+        ShowLoadFailureNotice(engine, why);
+      }
+    }
+    if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
+    if (engine.input().backPressed()) loop.quit();
+    ApplyPlayerFrameRules(engine);
+    session.afterFrame();
+  };
+  if (session.hasShots())
+    session.playShots(afterFrame);
+  else
+    loop.run(a.frames, afterFrame);
   Prefs::global().save();
+  if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
   if (int code = session.finish()) return code;
   if (!a.screenshot.empty() && !renderer->captureDone()) {
-    std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
+    std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
   }
-  return 0;
+  return loadFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -292,6 +339,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
 }
 
 int RunLevel(const LevelRunOptions& o) {
+  o.app.applyLogLevel();
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }

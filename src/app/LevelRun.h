@@ -13,7 +13,9 @@
 
 namespace engine {
 class Engine;
+class HeadlessRunner;
 }
+class LevelStartCheck;
 
 struct LevelRunOptions {
   int level = 0;              // 0: the level last chosen ("OpenLevel"), else 1
@@ -40,6 +42,9 @@ bool LevelIdle(engine::Engine& engine);
 inline constexpr int kLevelIdleFrameLimit = 60 * 60;
 // Opens the screen the options ask for (reading a level file); false (said on stderr) when it cannot.
 bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets);
+// On the game screen: runs frames until its level load ran; false (said on stderr, the failed level
+// forgotten as `check` says) when the level cannot be played.
+bool LevelStarted(engine::HeadlessRunner& runner, const LevelStartCheck& check, const LevelRunOptions& options);
 // The calendar start of a headless run: --clock, else the fixed default.
 int64_t HeadlessClockStart(const LevelRunOptions& options);
 // Runs the level as asked; returns the process exit code.

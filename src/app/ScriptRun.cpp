@@ -5,6 +5,7 @@
 
 #include "app/HeadlessReport.h"
 #include "app/InputRecorder.h"
+#include "app/LevelStartCheck.h"
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRunner.h"
@@ -36,7 +37,8 @@ class ScriptSession : public ScriptHost {
     if (!o_.app.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(o_.app.dataDir) / Prefs::kFileName);
     if (!o_.record.empty()) recorder_ = std::make_unique<InputRecorder>(o_.record, o_.commandLine, seed_, clock_, screen_);
     newEngine();
-    return OpenLevelRunScreen(*engine_, o_, assets_);
+    LevelStartCheck check;
+    return OpenLevelRunScreen(*engine_, o_, assets_) && LevelStarted(*runner_, check, o_);
   }
 
   HeadlessRunner& runner() override { return *runner_; }

@@ -4,7 +4,6 @@
 
 #include "app/HeadlessReport.h"
 #include "app/InputRecorder.h"
-#include "app/PlayerFrame.h"
 #include "app/TextFile.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
@@ -35,15 +34,11 @@ void WindowSession::afterFrame() {
   }
 }
 
-void WindowSession::playShots() {
+void WindowSession::playShots(const std::function<void()>& afterFrame) {
   HeadlessRunner runner(engine_, engine_.input().screenSize(), nullptr, HeadlessRunner::Mode::InWindow);
-  runner.setFrameStep([this] {
+  runner.setFrameStep([this, &afterFrame] {
     int64_t before = engine_.time().frameCount;
-    loop_.run(1, [this] {
-      if (engine_.input().backPressed()) loop_.quit();
-      ApplyPlayerFrameRules(engine_);
-      afterFrame();
-    });
+    loop_.run(1, afterFrame);
     return engine_.time().frameCount != before;
   });
   if (recorder_)

@@ -3,6 +3,7 @@
 // the window ran after going still) as a replayable input script, --bot or --shots play through the
 // window's own frames and input (the window closes when they are done), and --report writes the
 // report when the window closes.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,9 @@ class WindowSession {
   void afterFrame();
   // True when the run has shots or a bot to play.
   bool hasShots() const { return options_.shots.any(); }
-  // Plays the shots or the bot in the window until the level ends or the window closes.
-  void playShots();
+  // Plays the shots or the bot in the window until the level ends or the window closes;
+  // afterFrame runs after each frame (the window loop's own rules).
+  void playShots(const std::function<void()>& afterFrame);
   // Writes the recording and the report; the process exit code.
   int finish();
 

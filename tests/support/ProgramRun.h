@@ -10,10 +10,10 @@ struct Outcome {
   std::string out;
 };
 
-// Runs a shell command, stderr folded into the output.
-inline Outcome RunCommand(const std::string& command) {
+// Runs a shell command; `redirect` says what of its output is kept (default: stderr folded in).
+inline Outcome RunCommand(const std::string& command, const std::string& redirect = "2>&1") {
   Outcome r{0, {}};
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  FILE* p = popen((command + " " + redirect).c_str(), "r");
   if (!p) return {-1, "popen failed"};
   std::array<char, 4096> buf{};
   size_t n;
@@ -24,6 +24,6 @@ inline Outcome RunCommand(const std::string& command) {
 }
 
 // Runs plinkora with the arguments, without any display.
-inline Outcome plinkora(const std::string& args) {
-  return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args);
+inline Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
+  return RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args, redirect);
 }

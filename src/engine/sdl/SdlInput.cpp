@@ -25,6 +25,8 @@ void SdlInput::pause(bool paused) {
 bool SdlInput::handle(const SDL_Event& e) {
   Input& in = engine_.input();
   using K = Input::EventKind;
+  if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) window_.toggleFullscreen();
+  if (devices_.handle(e, in) && e.type != SDL_KEYDOWN) return true;
   switch (e.type) {
     case SDL_QUIT: quit_ = true; return false;
     case SDL_MOUSEBUTTONDOWN:

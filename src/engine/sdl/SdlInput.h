@@ -1,10 +1,13 @@
 #pragma once
 // Turns SDL events into engine input: mouse and touch into pointer events in game screen pixels
 // (inside the letterbox), Escape and the Android back key into the back key, window changes into a
-// new screen size and a repaint. A capture sees every event handed on, for recording a run.
+// new screen size and a repaint. A capture sees every event handed on,
+// for recording a run; keys and game controllers go to the device input (SdlDevices), and F11 toggles
+// full screen.
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/sdl/SdlDevices.h"
 #include "engine/sdl/SdlWindow.h"
 
 union SDL_Event;
@@ -28,6 +31,8 @@ class SdlInput {
   bool quitRequested() const { return quit_; }
   // Starts (or, with an empty capture, stops) telling a recording about the events handed on.
   void setCapture(Capture capture) { capture_ = std::move(capture); }
+  // The keyboard and the game controllers.
+  SdlDevices& devices() { return devices_; }
 
  private:
   Engine& engine_;
@@ -39,6 +44,7 @@ class SdlInput {
 
   void push(Input::EventKind kind, Vec2 screenPoint, int finger);
   void pause(bool paused);
+  SdlDevices devices_;
 };
 
 }  // namespace engine
