@@ -1,6 +1,7 @@
 #include "app/ScriptRun.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/HeadlessReport.h"
@@ -64,7 +65,7 @@ class ScriptSession : public ScriptHost {
     newEngine();
     GameScreenSetup setup;
     setup.assets = assets_;
-    setup.scene = AppStartScene();
+    setup.scene = AppStartScene(assets_);
     if (!OpenGameScreen(*engine_, setup, error)) return error = "the app cannot start again: " + error, false;
     return true;
   }
@@ -135,7 +136,11 @@ class ScriptSession : public ScriptHost {
 
 }  // namespace
 
-std::string AppStartScene() { return LevelRunOptions{}.scene; }
+std::string AppStartScene(const std::string& assets) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(assets) / "scenes" / "loading.json", ec)) return "loading";
+  return LevelRunOptions{}.scene;
+}
 
 int RunScriptedHeadless(const LevelRunOptions& o) {
   const AppOptions& a = o.app;

@@ -166,7 +166,7 @@ TEST_F(Script, ARestartKeepsWhatTheGameSavedAndTheCalendar) {
   // The win saves the level's stars and score; the choice of level 3 on the command line was never
   // saved, so a killed app forgets it.
   std::string data = " --data-dir " + path("data");
-  std::string won = write("won.txt", "bot greedy\nreport " + path("won.json") + "\nrestart\nuntil idle\n");
+  std::string won = write("won.txt", "bot greedy\nreport " + path("won.json") + "\nrestart\nwait 120\nuntil idle\n");
   Outcome a = plinkora("--headless --level 1 --input " + won + data + " --report " + path("after.json"));
   ASSERT_EQ(a.status, 0) << a.out;
   Json before = report("won.json"), after = report("after.json");
