@@ -132,7 +132,9 @@ TEST_F(Script, ARecordingReplaysToTheSameBoard) {
 
 TEST_F(Script, AGreedyGameInAWindowReplaysHeadless) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  Outcome rec = RunCommand("env -u SDL_VIDEODRIVER xvfb-run -a " PLINKORA_BINARY_DIR "/src/app/plinkora --level 3 --bot greedy "
+  Outcome rec = RunCommand("env -u SDL_VIDEODRIVER LSAN_OPTIONS=suppressions=" PLINKORA_SOURCE_DIR
+                           "/tests/scenario/script/window-leaks.supp xvfb-run -a " PLINKORA_BINARY_DIR
+                           "/src/app/plinkora --level 3 --bot greedy "
                     "--renderer software --data-dir " + path("data") + " --record " + path("rec.txt") + " --report " +
                     path("window.json"));
   ASSERT_EQ(rec.status, 0) << rec.out;
