@@ -9,7 +9,8 @@
 
 uint64_t BoardHash() {
   engine::Fnv1a h;
-  for (int r = 0; r < BallCreator::MAX_ROW; ++r)
+  // The cells belong to the game screen: read them only while it runs.
+  for (int r = 0; BallCreator::Instance && r < BallCreator::MAX_ROW; ++r)
     for (int c = 0; c < BallCreator::columns; ++c) {
       engine::GameObject* o = BallCreator::GetBallObject(r, c);
       ball* b = o ? o->getComponent<ball>() : nullptr;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-// The digest of the board now in play (an empty board when no level runs).
+// The digest of the board now in play (an empty board when no game screen runs).
 uint64_t BoardHash();
 // The digest as 16 hex digits.
 std::string BoardHashText();

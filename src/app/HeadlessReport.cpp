@@ -62,8 +62,10 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["targets"] = {std::stoi(counter.substr(0, slash)), std::stoi(counter.substr(slash + 1))};
   j["launcher"] = m ? m->LauncherKinds() : std::vector<int>{0, 0, 0};
 
+  // The board's cells belong to the game screen: read them only while it runs (after a restart
+  // into another screen they still name the engine that is gone).
   int lowest = -1;
-  for (int r = 0; r < BallCreator::MAX_ROW; ++r)
+  for (int r = 0; creator && r < BallCreator::MAX_ROW; ++r)
     for (int c = 0; c < BallCreator::columns; ++c)
       if (BallCreator::GetBallObject(r, c)) lowest = r;
   nlohmann::ordered_json board = nlohmann::ordered_json::array();
@@ -97,6 +99,7 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
   j["frame"] = e.time().frameCount;
+  j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();
   return j.dump();
 }

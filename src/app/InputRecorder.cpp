@@ -14,13 +14,20 @@ std::string coord(float v) {
   return text;
 }
 
+// Text kept on one comment line (a line break would start a command).
+std::string oneLine(std::string text) {
+  for (char& ch : text)
+    if (ch == '\n' || ch == '\r') ch = ' ';
+  return text;
+}
+
 }  // namespace
 
 InputRecorder::InputRecorder(std::string path, const std::string& commandLine, uint64_t seed, int64_t clockUtc,
                              engine::Vec2 screen)
     : path_(std::move(path)) {
-  text_ = "# Plinkora recording: plinkora " + commandLine + "\n";
-  text_ += "# replay: plinkora --headless <the same level options> --input " + path_ + "\n";
+  text_ = "# Plinkora recording: plinkora " + oneLine(commandLine) + "\n";
+  text_ += "# replay: plinkora --headless <the same level options> --input " + oneLine(path_) + "\n";
   text_ += "seed " + std::to_string(seed) + "\n";
   text_ += "clock " + engine::CalendarClock::formatIso(clockUtc) + "\n";
   text_ += "screen " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + "\n";

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The longest wait a line may ask for, and the latest frame stamp: a day of game time in frames.
+constexpr int64_t kLongestWait = 60 * 60 * 60 * 24;
+
 template <class T>
 bool number(std::string_view s, T& out) {
   if (s.empty()) return false;
@@ -55,9 +58,11 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     return "";
   };
   if (op == "wait") {
-    if (n == 1 && seconds(w[1], c.number) && c.number >= 0) return c.op = ScriptOp::WaitSeconds, "";
-    if (n == 1 && number(w[1], c.whole) && c.whole >= 0) return c.op = ScriptOp::WaitFrames, "";
-    return "wait needs a number of frames (wait 30) or game seconds (wait 2.5s)";
+    if (n == 1 && seconds(w[1], c.number) && c.number >= 0 && c.number <= kLongestWait / 60.0)
+      return c.op = ScriptOp::WaitSeconds, "";
+    if (n == 1 && number(w[1], c.whole) && c.whole >= 0 && c.whole <= kLongestWait)
+      return c.op = ScriptOp::WaitFrames, "";
+    return "wait needs a number of frames (wait 30) or game seconds (wait 2.5s), at most a day of game time";
   }
   if (op == "until") {
     c.op = ScriptOp::UntilIdle;
@@ -152,8 +157,8 @@ std::optional<std::vector<ScriptCommand>> ParseInputScript(std::string_view text
     std::string reason;
     if (w[0][0] == '@') {
       int64_t f = -1;
-      if (!number(std::string_view(w[0]).substr(1), f) || f < 0) {
-        reason = "a frame stamp is '@' and a frame number, like @120";
+      if (!number(std::string_view(w[0]).substr(1), f) || f < 0 || f > kLongestWait) {
+        reason = "a frame stamp is '@' and a frame number up to a day of frames, like @120";
       } else {
         c.atFrame = f;
         w.erase(w.begin());

@@ -13,6 +13,7 @@
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRun.h"
+#include "app/WindowSession.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -42,8 +43,6 @@ using namespace engine;
 
 namespace {
 
-// Frames a headless run may take to reach the point where the level waits for the player.
-constexpr int kIdleFrameLimit = 60 * 60;
 // Frames the game screen may take to start its board builder (the level load).
 constexpr int kLoadFrameLimit = 30;
 
@@ -52,13 +51,16 @@ bool parseInt(const std::string& s, int& out) {
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
-// The level waits for the player: banner gone, no slide, no shot being resolved.
-bool levelIdle(engine::Engine& engine) {
+}  // namespace
+
+bool LevelIdle(engine::Engine& engine) {
   if (engine.time().frameCount < 2) return false;
   GameState s = GamePlay::GameStatus();
   bool waiting = s == GameState::Playing || s == GameState::GameOver || s == GameState::Win;
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
+
+namespace {
 
 // The level the run plays: the one asked for, else the one last chosen.
 int playedLevel(const LevelRunOptions& o) {
@@ -71,7 +73,7 @@ int playedLevel(const LevelRunOptions& o) {
 // win/lose check on the settled board, so the state read afterwards is the one the player sees.
 std::function<bool()> settledSince(engine::Engine& engine) {
   return [&engine, since = int64_t(-1)]() mutable {
-    if (!levelIdle(engine)) {
+    if (!LevelIdle(engine)) {
       since = -1;
       return false;
     }
@@ -100,6 +102,17 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
     message = "the scene '" + o.scene + "' cannot be loaded: " + error;
+    return false;
+  }
+  return true;
+}
+
+bool LevelStarted(HeadlessRunner& runner, const LevelStartCheck& check, const LevelRunOptions& o) {
+  if (o.scene != "game") return true;
+  runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
+  if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+    check.forgetFailedLevel(o.level > 0);
+    std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
     return false;
   }
   return true;
@@ -157,14 +170,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   LevelStartCheck check;
   if (std::string message; !OpenLevelRunScreen(engine, o, assets, message))
     return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
-  if (o.scene == "game") {
-    runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
-    if (std::string why = LevelStartCheck::failure(); !why.empty()) {
-      check.forgetFailedLevel(o.level > 0);
-      std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
-      return 1;
-    }
-  }
+  if (!LevelStarted(runner, check, o)) return 1;
   if (o.scene != "game") {
     // Another screen: no level to report, just its frames.
     runner.runFrames(a.frames > 0 ? a.frames : 60);
@@ -174,8 +180,10 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   }
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
     runner.runFrames(std::max(0, a.frames - static_cast<int>(engine.time().frameCount)));
+  else if (o.shots.any())
+    runner.runUntil([&] { return LevelIdle(engine); }, kLevelIdleFrameLimit);  // each shot waits for its turn
   else
-    runner.runUntil(settledSince(engine), kIdleFrameLimit);
+    runner.runUntil(settledSince(engine), kLevelIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   if (o.demo) {
@@ -243,7 +251,6 @@ int runWindowLevel(const LevelRunOptions& o) {
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
   LevelStartCheck check;
-  SdlRunLoop loop(engine, input);
   bool loadChecked = o.scene != "game", loadFailed = false;
   if (std::string message; !OpenLevelRunScreen(engine, o, assets, message)) {
     // Nothing to play: the reason stays on screen until the player closes the window.
@@ -251,7 +258,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     ShowLoadFailureNotice(engine, message);
     loadChecked = loadFailed = true;
   }
-  loop.run(a.frames, [&] {
+  SdlRunLoop loop(engine, input);
+  WindowSession session(o, engine, input, loop);
+  auto afterFrame = [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {
       loadChecked = true;
       if (std::string why = LevelStartCheck::failure(); !why.empty()) {
@@ -264,9 +273,15 @@ int runWindowLevel(const LevelRunOptions& o) {
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
     ApplyPlayerFrameRules(engine);
-  });
+    session.afterFrame();
+  };
+  if (session.hasShots())
+    session.playShots(afterFrame);
+  else
+    loop.run(a.frames, afterFrame);
   Prefs::global().save();
   if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
+  if (int code = session.finish()) return code;
   if (!a.screenshot.empty() && !renderer->captureDone()) {
     std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
@@ -339,6 +354,10 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;
+  if (!o.app.headless && (!o.input.empty() || o.clock)) {
+    error = std::string(o.input.empty() ? "--clock" : "--input") + " works in headless runs: add --headless";
+    return std::nullopt;
+  }
   return o;
 }
 

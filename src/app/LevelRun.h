@@ -13,7 +13,9 @@
 
 namespace engine {
 class Engine;
+class HeadlessRunner;
 }
+class LevelStartCheck;
 
 struct LevelRunOptions {
   int level = 0;              // 0: the level last chosen ("OpenLevel"), else 1
@@ -34,9 +36,16 @@ struct LevelRunOptions {
 bool WantsLevelRun(const std::vector<std::string>& args);
 // Splits off the level options and parses the rest as usual; nullopt with the reason on a bad line.
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error);
+// The level waits for the player: banner gone, no slide, no shot being resolved.
+bool LevelIdle(engine::Engine& engine);
+// Frames a headless run may take to reach the point where the level waits for the player.
+inline constexpr int kLevelIdleFrameLimit = 60 * 60;
 // Opens the screen the options ask for (reading a level file); false with the reason when it cannot.
 bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets,
                         std::string& message);
+// On the game screen: runs frames until its level load ran; false (said on stderr, the failed level
+// forgotten as `check` says) when the level cannot be played.
+bool LevelStarted(engine::HeadlessRunner& runner, const LevelStartCheck& check, const LevelRunOptions& options);
 // The calendar start of a headless run: --clock, else the fixed default.
 int64_t HeadlessClockStart(const LevelRunOptions& options);
 // Runs the level as asked; returns the process exit code.

@@ -32,6 +32,7 @@ bool endShown(engine::Engine& e) {
 }  // namespace
 
 bool ScreenIdle(engine::Engine& e, std::string& busy) {
+  if (e.scenes().changing()) return busy = "a screen loading", false;
   for (engine::Scene* s : e.scenes().scenes()) {
     if (s->name() == "trans") return busy = "a screen transition", false;
     for (const auto& root : s->roots())

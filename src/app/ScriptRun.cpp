@@ -1,10 +1,12 @@
 #include "app/ScriptRun.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/HeadlessReport.h"
 #include "app/InputRecorder.h"
+#include "app/LevelStartCheck.h"
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRunner.h"
@@ -37,9 +39,12 @@ class ScriptSession : public ScriptHost {
     if (!o_.record.empty()) recorder_ = std::make_unique<InputRecorder>(o_.record, o_.commandLine, seed_, clock_, screen_);
     newEngine();
     std::string message;
-    if (OpenLevelRunScreen(*engine_, o_, assets_, message)) return true;
-    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
-    return false;
+    if (!OpenLevelRunScreen(*engine_, o_, assets_, message)) {
+      std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+      return false;
+    }
+    LevelStartCheck check;
+    return LevelStarted(*runner_, check, o_);
   }
 
   HeadlessRunner& runner() override { return *runner_; }
@@ -61,10 +66,11 @@ class ScriptSession : public ScriptHost {
     engine_.reset();
     if (!o_.app.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(o_.app.dataDir) / Prefs::kFileName);
     clock_ = now;
+    ++restarts_;
     newEngine();
     GameScreenSetup setup;
     setup.assets = assets_;
-    setup.scene = AppStartScene();
+    setup.scene = AppStartScene(assets_);
     if (!OpenGameScreen(*engine_, setup, error)) return error = "the app cannot start again: " + error, false;
     return true;
   }
@@ -78,8 +84,7 @@ class ScriptSession : public ScriptHost {
   // The report of the run so far.
   std::string report() {
     HeadlessReportInput in;
-    in.level = engine::Prefs::global().getInt("OpenLevel", o_.level > 0 ? o_.level : 1);
-    if (o_.level > 0 && !restarted()) in.level = o_.level;
+    in.level = o_.level > 0 && !restarted() ? o_.level : engine::Prefs::global().getInt("OpenLevel", 1);
     in.seed = seed_;
     in.screenWidth = screen_.x;
     in.screenHeight = screen_.y;
@@ -109,7 +114,6 @@ class ScriptSession : public ScriptHost {
   }
 
   void newEngine() {
-    if (engine_) ++restarts_;
     engine_ = std::make_unique<Engine>();
     engine_->calendar().setVirtual(clock_);
     engine_->addSystem<UiSystem>(*engine_);
@@ -125,7 +129,7 @@ class ScriptSession : public ScriptHost {
   Vec2 screen_;
   uint64_t seed_;
   int64_t clock_;
-  int restarts_ = -1;
+  int restarts_ = 0;
   std::unique_ptr<SdlContext> sdl_;
   Presentation pres_;
   std::unique_ptr<OffscreenCapture> capture_;
@@ -137,7 +141,11 @@ class ScriptSession : public ScriptHost {
 
 }  // namespace
 
-std::string AppStartScene() { return LevelRunOptions{}.scene; }
+std::string AppStartScene(const std::string& assets) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(assets) / "scenes" / "loading.json", ec)) return "loading";
+  return LevelRunOptions{}.scene;
+}
 
 int RunScriptedHeadless(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
@@ -177,7 +185,10 @@ int RunScriptedHeadless(const LevelRunOptions& o) {
       code = kScriptFailed;
     }
   } else if (o.shots.any()) {
-    session.addShots(RunShotPlan(session.runner(), o.shots));
+    // As the run without a recording: the level's start first, then the shots.
+    HeadlessRunner& r = session.runner();
+    r.runUntil([&r] { return LevelIdle(r.engine()); }, kLevelIdleFrameLimit);
+    session.addShots(RunShotPlan(r, o.shots));
   } else {
     session.runner().runFrames(a.frames > 0 ? a.frames : 60);
   }

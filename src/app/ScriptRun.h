@@ -10,5 +10,6 @@ inline constexpr int kScriptFailed = 3;
 
 // Runs it; returns the process exit code.
 int RunScriptedHeadless(const LevelRunOptions& options);
-// The scene the app starts in when given nothing but a data folder (where a restart goes).
-std::string AppStartScene();
+// The scene the app starts in when given nothing but a data folder (where a restart goes): the
+// loading scene when the assets have one, else the scene a plain start opens.
+std::string AppStartScene(const std::string& assets);

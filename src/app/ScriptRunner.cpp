@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdio>
+
 #include "app/ScreenIdle.h"
 #include "app/ScriptTarget.h"
 #include "engine/core/CalendarClock.h"
@@ -91,7 +93,12 @@ bool ScriptRunner::play(const ScriptCommand& c, std::string& error) {
       host_.note(c.op == ScriptOp::Restart ? "restart" : "kill");
       return host_.restart(c.op == ScriptOp::Restart, error);
     case ScriptOp::Report: return host_.writeReport(c.text, error);
-    case ScriptOp::Idle: return r.runFrameAfterIdle(c.number), true;
+    case ScriptOp::Idle: {
+      char gap[40];
+      std::snprintf(gap, sizeof gap, "idle %.9gs", c.number);
+      host_.note(gap);
+      return r.runFrameAfterIdle(c.number), true;
+    }
     case ScriptOp::Seed:
     case ScriptOp::Screen: return true;  // taken before the first screen opened
   }

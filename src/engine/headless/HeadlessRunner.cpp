@@ -7,10 +7,11 @@
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(Engine& engine, Vec2 screen, FrameCapture* capture, bool recordSound)
+HeadlessRunner::HeadlessRunner(Engine& engine, Vec2 screen, FrameCapture* capture, Mode mode)
     : engine_(engine), screen_(screen), capture_(capture) {
   engine_.input().setScreenSize(screen);
-  if (!recordSound) return;
+  if (mode == Mode::InWindow) return;
+  if (!engine_.calendar().isVirtual()) engine_.calendar().setVirtual(CalendarClock::kDefaultVirtualStart);
   AudioSystem* audio = engine_.system<AudioSystem>();
   if (!audio) audio = engine_.addSystem<AudioSystem>(engine_);
   audio->setDevice(&audio_);

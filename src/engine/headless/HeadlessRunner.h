@@ -19,9 +19,13 @@ class HeadlessRunner {
   // Sees each injected input event (press, move, release, back) before the frame that applies it.
   using EventTap = std::function<void(Input::EventKind kind, Vec2 screenPoint, int finger)>;
 
-  // Sets the screen size and, with recordSound, routes the engine's audio to the recording device.
+  // Headless: sound goes to the recording device and the calendar is virtual (from its fixed default
+  // start unless already set). InWindow: a window's engine keeps its sound and the system clock.
+  enum class Mode { Headless, InWindow };
+
+  // Sets the screen size and prepares the engine for the mode.
   HeadlessRunner(Engine& engine, Vec2 screen = {1080, 1920}, FrameCapture* capture = nullptr,
-                 bool recordSound = true);
+                 Mode mode = Mode::Headless);
   // Takes the recording device away from the engine: sounds still playing when the engine's objects
   // go (a looping music kept across screens) stop without reaching it.
   ~HeadlessRunner();

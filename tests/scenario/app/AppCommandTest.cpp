@@ -2,45 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "ProgramRun.h"
 #include "engine/prefs/Prefs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-};
-
-// Runs a shell command and collects what it writes on standard output.
-Outcome run(const std::string& cmd) {
-  Outcome r{0, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-// Runs plinkora with the arguments (stderr folded into the output), without any display.
-Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
-  return run("env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " " + redirect);
-}
 
 // Runs plinkora and keeps only what it wrote on standard error.
 Outcome plinkoraErrors(const std::string& args) { return plinkora(args, "2>&1 >/dev/null"); }
@@ -217,8 +192,8 @@ TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   // On a virtual display, with the machine's own sound choice; only standard error is kept.
   auto window = [](const std::string& args) {
-    return run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER xvfb-run -a " PLINKORA_BINARY_DIR "/src/app/plinkora " +
-               args + " 2>&1 >/dev/null");
+    return RunCommand("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER xvfb-run -a " PLINKORA_BINARY_DIR
+                      "/src/app/plinkora " + args, "2>&1 >/dev/null");
   };
   TempDir data("window");
   Outcome played = window("--level 1 --frames 20 --data-dir " + data.path.string());
