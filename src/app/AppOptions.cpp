@@ -51,6 +51,8 @@ std::string AppOptions::usage() {
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
+         "  --set KEY=VALUE       override a deployment setting of assets/settings.json\n"
+         "  --level-server URL    the level update server (base address ending in \"panda/\")\n"
          "  --help                this text\n";
 }
 
@@ -106,6 +108,23 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.seed = s;
+    } else if (a == "--set") {
+      auto v = value("KEY=VALUE");
+      if (!v) return std::nullopt;
+      auto eq = v->find('=');
+      if (eq == 0 || eq == std::string::npos) {
+        error = "--set needs KEY=VALUE, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.settings.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (a == "--level-server") {
+      auto v = value("a URL");
+      if (!v) return std::nullopt;
+      if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+        error = "--level-server needs an http:// or https:// address, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.settings.emplace_back("level_server", *v);
     } else if (a == "--renderer") {
       auto v = value("auto, gl or software");
       if (!v) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppOptions {
@@ -20,6 +21,7 @@ struct AppOptions {
   std::string assetsDir;      // empty: $PLINKORA_ASSETS, else the build's assets folder
   std::optional<uint64_t> seed;
   std::string renderer = "auto";  // auto, gl, software
+  std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE and --level-server, in order
 
   // Parses the arguments after the program name; nullopt with a one-line reason on a bad command line.
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -1,9 +1,11 @@
 #include "app/LevelRun.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessReport.h"
 #include "app/Presentation.h"
@@ -30,6 +32,10 @@
 #include "play/GamePlay.h"
 #include "play/GameScreen.h"
 #include "play/mainscript.h"
+#include "ui/AppExit.h"
+#include "ui/GameSettings.h"
+#include "ui/LoadingProgressNew.h"
+#include "ui/TransScene.h"
 
 using namespace engine;
 
@@ -51,6 +57,13 @@ bool levelIdle(engine::Engine& engine) {
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
+// A screen other than a level waits for the player: the loading is over and no curtain runs.
+bool screenIdle(engine::Engine& engine) {
+  std::string scene = engine.scenes().activeSceneName();
+  return engine.time().frameCount > 2 && !TransScene::transing && !LoadingProgressNew::networkBusy &&
+         scene != "loading" && scene != "trans";
+}
+
 // The chosen screen with the level (or level file) of the command line.
 bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
@@ -68,6 +81,8 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
     text << in.rdbuf();
     setup.levelText = text.str();
   }
+  GameSettings::Load(assets, o.app.settings);
+  TransScene::Reset();
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
     std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
@@ -105,6 +120,9 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
   if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  // With a data folder the player data is kept there; without one every run starts as a new player.
+  if (!a.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  else Prefs::global().deleteAll();
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -122,10 +140,25 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   Engine engine;
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
+  // The runner's sound device goes before the engine's objects: sounds still playing then (the
+  // menu music) must not stop on it.
+  struct DetachAudio {
+    Engine& e;
+    ~DetachAudio() {
+      if (auto* audio = AudioSystem::of(e)) audio->setDevice(nullptr);
+    }
+  } detachAudio{engine};
   if (!openGameScreen(engine, o, assets)) return 1;
   if (o.scene != "game") {
-    // Another screen: no level to report, just its frames.
-    runner.runFrames(a.frames > 0 ? a.frames : 60);
+    // Another screen: no level to report, just its frames. Waiting for the player, network
+    // answers follow real time, so the frames wait a little while a level update runs.
+    if (o.untilIdle)
+      runner.runUntil([&] {
+        if (LoadingProgressNew::networkBusy) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return screenIdle(engine);
+      }, kIdleFrameLimit * 10);
+    else
+      runner.runFrames(a.frames > 0 ? a.frames : 60);
     std::printf("scene '%s': %lld frames, %zu objects\n", o.scene.c_str(),
                 static_cast<long long>(engine.time().frameCount), engine.registry().size());
     return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
@@ -205,10 +238,7 @@ int runWindowLevel(const LevelRunOptions& o) {
   SdlRunLoop loop(engine, input);
   loop.run(a.frames, [&] {
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-    if (engine.input().backPressed()) loop.quit();
-    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
-        BallCreator::speedupflag == 0)
-      BallCreator::speedupflag = 1;
+    if (AppExit::requested) loop.quit();
   });
   Prefs::global().save();
   if (!a.screenshot.empty() && !renderer->captureDone()) {
@@ -228,6 +258,7 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  bool sceneGiven = false;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -247,6 +278,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.report = args[++i];
     } else if (a == "--scene") {
       o.scene = args[++i];
+      sceneGiven = true;
     } else if (a == "--demo") {
       o.demo = true;
       rest.push_back("--headless");
@@ -268,6 +300,8 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
     if (o.level == 0) o.level = 1;
   }
   if (!o.levelFile.empty() && o.level == 0) o.level = 1;
+  // Nothing asked for: the game starts as a player starts it, at the loading screen.
+  if (!sceneGiven && o.level == 0 && !o.demo && !o.shots.any()) o.scene = "loading";
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;
