@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "app/HeadlessReport.h"
+#include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScriptRun.h"
+#include "app/WindowSession.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -64,8 +67,9 @@ bool screenIdle(engine::Engine& engine) {
          scene != "loading" && scene != "trans";
 }
 
-// The chosen screen with the level (or level file) of the command line.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+}  // namespace
+
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
@@ -90,6 +94,10 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   }
   return true;
 }
+
+int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
+
+namespace {
 
 // The level the run plays: the one asked for, else the one last chosen.
 int playedLevel(const LevelRunOptions& o) {
@@ -116,6 +124,7 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
+  if (!o.input.empty() || !o.record.empty()) return RunScriptedHeadless(o);
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
@@ -138,6 +147,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
   }
   Engine engine;
+  engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   // The runner's sound device goes before the engine's objects: sounds still playing then (the
@@ -148,7 +158,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
       if (auto* audio = AudioSystem::of(e)) audio->setDevice(nullptr);
     }
   } detachAudio{engine};
-  if (!openGameScreen(engine, o, assets)) return 1;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   if (o.scene != "game") {
     // Another screen: no level to report, just its frames. Waiting for the player, network
     // answers follow real time, so the frames wait a little while a level update runs.
@@ -181,17 +191,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
-  if (o.shots.any()) {
-    // The shots, then the final board, state, score and stars.
-    auto j = nlohmann::ordered_json::parse(report);
-    j["shots"] = ShotsJson(shots);
-    for (const char* late : {"board", "state", "score", "stars"}) {
-      auto v = j[late];
-      j.erase(late);
-      j[late] = v;
-    }
-    report = j.dump();
-  }
+  if (o.shots.any()) report = WithShots(report, shots);
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -234,13 +234,21 @@ int runWindowLevel(const LevelRunOptions& o) {
   audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
-  if (!openGameScreen(engine, o, assets)) return 1;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
-  loop.run(a.frames, [&] {
-    if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-    if (AppExit::requested) loop.quit();
-  });
+  WindowSession session(o, engine, input, loop);
+  if (session.hasShots()) {
+    session.playShots();
+  } else {
+    loop.run(a.frames, [&] {
+      if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
+      if (AppExit::requested) loop.quit();
+      ApplyPlayerFrameRules(engine);
+      session.afterFrame();
+    });
+  }
   Prefs::global().save();
+  if (int code = session.finish()) return code;
   if (!a.screenshot.empty() && !renderer->captureDone()) {
     std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
     return 1;
@@ -259,10 +267,12 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
   bool sceneGiven = false;
+  for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene" || a == "--input" ||
+                      a == "--record" || a == "--clock";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -276,6 +286,16 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--input") {
+      o.input = args[++i];
+    } else if (a == "--record") {
+      o.record = args[++i];
+    } else if (a == "--clock") {
+      o.clock = CalendarClock::parseIso(args[++i]);
+      if (!o.clock) {
+        error = "--clock needs a date and time like 2027-02-28T09:00:00, not '" + args[i] + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       o.scene = args[++i];
       sceneGiven = true;
@@ -301,7 +321,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
   }
   if (!o.levelFile.empty() && o.level == 0) o.level = 1;
   // Nothing asked for: the game starts as a player starts it, at the loading screen.
-  if (!sceneGiven && o.level == 0 && !o.demo && !o.shots.any()) o.scene = "loading";
+  if (!sceneGiven && o.level == 0 && !o.demo && !o.shots.any() && o.input.empty()) o.scene = "loading";
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;

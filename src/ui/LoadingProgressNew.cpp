@@ -1,16 +1,22 @@
 #include "ui/LoadingProgressNew.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/QApp.h"
 #include "level/Util.h"
+#include "economy/InitScript.h"
 #include "ui/GameSettings.h"
+#include "ui/LevelsMap.h"
+#include "ui/Pages.h"
+#include "ui/TransScene.h"
 
 namespace {
 // The five shapes of the fake fill, as shares of the bar.
@@ -19,6 +25,8 @@ constexpr float kProfiles[5][5] = {
     {0.15f, 0.25f, 0.35f, 0.2f, 0.05f}, {0.2f, 0.1f, 0.35f, 0.3f, 0.05f},
 };
 constexpr float kBarWidth = 576;
+// Longest the loading screen reads as busy, in seconds.
+constexpr float kBusyHold = 600;
 
 // Local now as "yyyymmddhhmmss".
 std::string stampOf(int64_t local) {
@@ -52,8 +60,15 @@ void LoadingProgressNew::SetProgress(float p) {
 }
 
 void LoadingProgressNew::start() {
+  // The loading screen is where a run of the game starts: the class-wide state of the screens with it.
   finished = false;
+  TransScene::Reset();
+  InitScript::launchflag = false;
+  LevelsMap::CharacterLevel = -1;
+  HomePage::outoflifeflag = false;
   SetProgress(0.08f);
+  // A still tween on the head marker while loading: the screen reads as busy to whoever waits for it.
+  if (cur) engine().tweens().moveAxis(cur->gameObject(), 1, 0, kBusyHold, true);
   startRoutine(run());
 }
 
@@ -85,6 +100,9 @@ engine::Routine LoadingProgressNew::run() {
   }
   while (!work_->done) {
     SetProgress(std::max(0.08f, work_->progress.load()));
+    // Headless runs (a virtual calendar) race through frames; network answers follow real time, so
+    // each frame there lets a little real time pass while the worker waits on the server.
+    if (e.calendar().isVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     co_await engine::nextFrame();
   }
   if (worker_.joinable()) worker_.join();
@@ -97,6 +115,7 @@ engine::Routine LoadingProgressNew::run() {
   else co_await startRoutine(fakeProgress(2.0f));
   co_await engine::nextFrame();
   finished = true;
+  if (cur) e.tweens().kill(cur->gameObject());
   e.scenes().load("menu");
 }
 

@@ -4,13 +4,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ScreenMusic.h"
 
 namespace {
 // Canvas units of the reference screen the leaves slide across.
 constexpr float kHalfWidth = 540;
+// Longest wait for the next screen to load, in seconds, while the curtain stays closed.
+constexpr float kLoadHold = 30;
 
 void setX(engine::GameObject* o, float x) {
   if (!o) return;
@@ -56,40 +60,61 @@ void TransScene::start() {
 }
 
 void TransScene::place(float closed) {
-  closed = std::clamp(closed, 0.0f, 1.0f);
+  // The leaves rest where they meet; their local x moves them off the screen when open.
   if (transtype == 0) {
     float lw = widthOf(leftleaf), rw = widthOf(rightleaf);
-    // Open: just outside the screen; closed: meeting in the middle.
-    setX(leftleaf, -kHalfWidth - lw / 2 + closed * lw);
-    setX(rightleaf, kHalfWidth + rw / 2 - closed * rw);
+    setX(leftleaf, -lw / 2);
+    setX(rightleaf, rw / 2);
+    if (leftleaf) leftleaf->setLocalPosition({-lw * (1 - closed), 0, 0});
+    if (rightleaf) rightleaf->setLocalPosition({rw * (1 - closed), 0, 0});
     for (auto* o : {leftleaf, rightleaf})
-      if (o) o->setActive(closed > 0);
+      if (o) o->setActive(true);
     if (cover) cover->setActive(false);
   } else if (cover) {
-    cover->setActive(closed > 0);
+    cover->setActive(true);
     if (auto* img = cover->getComponent<engine::Image>()) img->color.a = closed;
   }
   engine().markDirty();
 }
 
+void TransScene::animate(float closed) {
+  engine::TweenManager& t = engine().tweens();
+  for (auto* o : {leftleaf, rightleaf, cover})
+    if (o) t.kill(o);
+  if (transtype == 0) {
+    if (leftleaf) t.moveAxis(leftleaf, 0, -widthOf(leftleaf) * (1 - closed), doorspeed, true);
+    if (rightleaf) t.moveAxis(rightleaf, 0, widthOf(rightleaf) * (1 - closed), doorspeed, true);
+  } else if (cover) {
+    t.fade(cover, closed, doorspeed);
+  }
+}
+
+bool TransScene::moving() {
+  engine::TweenManager& t = engine().tweens();
+  for (auto* o : {leftleaf, rightleaf, cover})
+    if (o && t.isTweening(o)) return true;
+  return false;
+}
+
 engine::Routine TransScene::run() {
   engine::Engine& e = engine();
   std::string from = e.scenes().activeSceneName();
-  for (float t = 0; t < doorspeed; t += e.time().deltaTime) {
-    place(t / doorspeed);
-    co_await engine::nextFrame();
-  }
-  place(1);
+  animate(1);
+  auto closedNow = [this] { return !moving(); };
+  co_await engine::waitUntil(closedNow);
+  // While the next screen loads, a still tween holds the curtain, so the change reads as running.
+  engine::GameObject* holder = leftleaf ? leftleaf : cover;
+  if (holder) e.tweens().moveAxis(holder, 1, 0, kLoadHold, true);
+  if (ScreenMusic::Instance) ScreenMusic::Instance->Stop();
   engine::AsyncLoad load = e.scenes().loadAsync(toscenename, engine::LoadMode::Single);
   auto loaded = [load] { return load.isDone() || load.failed(); };
   co_await engine::waitUntil(loaded);
   if (load.failed()) engine::Log::error("[Trans] the screen '" + toscenename + "' did not load; staying on '" + from + "'");
-  co_await engine::nextFrame();
-  for (float t = 0; t < doorspeed; t += e.time().deltaTime) {
-    place(1 - t / doorspeed);
-    co_await engine::nextFrame();
-  }
-  place(0);
+  animate(0);
+  auto openNow = [this] { return !moving(); };
+  co_await engine::waitUntil(openNow);
+  for (auto* o : {leftleaf, rightleaf, cover})
+    if (o) o->setActive(false);
   transing = false;
   LoadedDoneAction.raise({});
   engine::GameObject* root = gameObject();

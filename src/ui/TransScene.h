@@ -39,6 +39,10 @@ class TransScene : public engine::Behaviour {
 
  private:
   engine::Routine run();
-  // Places the curtain: 0 open, 1 closed.
+  // Places the curtain at once: 0 open, 1 closed.
   void place(float closed);
+  // Moves the curtain to open (0) or closed (1) in doorspeed seconds.
+  void animate(float closed);
+  // True while a curtain piece moves.
+  bool moving();
 };

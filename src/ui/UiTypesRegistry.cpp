@@ -9,6 +9,7 @@
 #include "ui/MapLevel.h"
 #include "ui/MapRoleScript.h"
 #include "ui/Pages.h"
+#include "ui/ScreenMusic.h"
 #include "ui/TransScene.h"
 #include "ui/UiServices.h"
 #include "ui/WaypointsMover.h"
@@ -28,6 +29,7 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
   behaviours.add<WaypointsMover>("WaypointsMover");
   behaviours.add<MapRoleScript>("MapRoleScript");
   behaviours.add<CloudScript>("CloudScript");
+  behaviours.add<ScreenMusic>("ScreenMusic");
   behaviours.add<AnimationManager>("AnimationManager");
   behaviours.add<GameOverDialog>("GameOverDialog");
 

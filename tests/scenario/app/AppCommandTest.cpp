@@ -1,33 +1,9 @@
 // The plinkora program's command line, run as a player or a script would run it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
-namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-};
-
-// Runs plinkora with the arguments (stderr folded into the output), without any display.
-Outcome plinkora(const std::string& args) {
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " 2>&1";
-  Outcome r{0, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return {-1, "popen failed"};
-  std::array<char, 4096> buf{};
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
-}  // namespace
+#include "ProgramRun.h"
 
 TEST(AppCommand, HeadlessDemoPlaysALevelAndSummarisesIt) {
   Outcome r = plinkora("--headless --demo --seed 3");
