@@ -109,7 +109,7 @@ void LevelsMap::awake() {
     engine::Vec2 p = LevelPosition(n, spacing, margin, swing);
     setPos(o, p);
     levels.push_back(level);
-    path.push_back(p + engine::Vec2{0, 90});
+    path.push_back(p + engine::Vec2{0, 140});
   }
   if (!CharacterPrefab.empty())
     if (engine::GameObject* role = t.instantiate(CharacterPrefab, content)) {
