@@ -109,7 +109,11 @@ engine::Routine TransScene::run() {
   engine::AsyncLoad load = e.scenes().loadAsync(toscenename, engine::LoadMode::Single);
   auto loaded = [load] { return load.isDone() || load.failed(); };
   co_await engine::waitUntil(loaded);
-  if (load.failed()) engine::Log::error("[Trans] the screen '" + toscenename + "' did not load; staying on '" + from + "'");
+  if (load.failed()) {
+    engine::Log::error("[Trans] the screen '" + toscenename + "' did not load; staying on '" + from + "'");
+    // The screens stay; only the curtain's own scene goes, so the player's screen is the active one.
+    if (e.scenes().find("trans")) e.scenes().unload("trans");
+  }
   animate(0);
   auto openNow = [this] { return !moving(); };
   co_await engine::waitUntil(openNow);
