@@ -76,7 +76,7 @@ LevelFilesResult UpdateFromServer(const LevelFilesSetup& s, const Progress& prog
   auto fail = [&](std::string why) {
     result.failed = true;
     result.reason = std::move(why);
-    engine::Log::warning("[Levels] update failed: " + result.reason);
+    engine::Log::info("[Levels] update failed: " + result.reason);
   };
   if (s.base.empty()) {
     fail("no level server set");

@@ -10,6 +10,7 @@
 #include "ui/MapRoleScript.h"
 #include "ui/Pages.h"
 #include "ui/ScreenMusic.h"
+#include "ui/SpalshScreen.h"
 #include "ui/TransScene.h"
 #include "ui/UiServices.h"
 #include "ui/WaypointsMover.h"
@@ -30,6 +31,7 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
   behaviours.add<MapRoleScript>("MapRoleScript");
   behaviours.add<CloudScript>("CloudScript");
   behaviours.add<ScreenMusic>("ScreenMusic");
+  behaviours.add<SpalshScreen>("SpalshScreen");
   behaviours.add<AnimationManager>("AnimationManager");
   behaviours.add<GameOverDialog>("GameOverDialog");
 

@@ -96,4 +96,18 @@ TEST_F(Journey, WithoutAServerTheLoadingScreenGoesOnToTheMenu) {
   EXPECT_NE(bad.out.find("--level-server needs an http"), std::string::npos) << bad.out;
 }
 
+TEST_F(Journey, TheBackKeyAsksBeforeALevelIsLeftAndGoesHomeFromTheMap) {
+  Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
+                         "/src/app/plinkora --headless --scene map --data-dir data --input " PLINKORA_SOURCE_DIR
+                         "/tests/scenario/journey/leave.txt --report end.json");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(report("asked.json")["dialogs"], Json::array({"BackDialog"}));
+  EXPECT_EQ(report("asked2.json")["dialogs"], Json::array({"LoseLifeDialog"}));
+  Json left = report("left.json");
+  EXPECT_EQ(left["scene"], Json::array({"map"}));
+  EXPECT_EQ(prefInt(left, "Lifes"), 7) << "the life spent on the level stays spent";
+  EXPECT_EQ(report("home.json")["scene"], Json::array({"menu"}));
+  EXPECT_EQ(report("quit.json")["dialogs"], Json::array({"HomeBackDialog"}));
+}
+
 }  // namespace
