@@ -110,4 +110,36 @@ TEST_F(Journey, TheBackKeyAsksBeforeALevelIsLeftAndGoesHomeFromTheMap) {
   EXPECT_EQ(report("quit.json")["dialogs"], Json::array({"HomeBackDialog"}));
 }
 
+TEST_F(Journey, TheLoadingScreenUpdatesLevelsFromTheServerItIsGiven) {
+  fs::path served = dir_ / "served";
+  fs::create_directories(served / "levels");
+  std::string builtIn;
+  {
+    std::ifstream in(PLINKORA_BINARY_DIR "/assets/levels/2.txt", std::ios::binary);
+    builtIn.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string newer = builtIn + "\n";  // a changed level 2 (a blank line more)
+  std::ofstream(served / "levels/2.txt", std::ios::binary) << newer;
+  std::string md5 = RunCommand("md5sum " + (served / "levels/2.txt").string()).out.substr(0, 32);
+  std::ofstream(served / "files.txt") << "levels/2.txt|" << md5 << "\n../../escape.txt|" << md5 << "\n";
+  std::string port = (dir_ / "port").string();
+  ASSERT_EQ(std::system(("python3 " PLINKORA_SOURCE_DIR "/tests/unit/ui/level_server.py " + served.string() + " " +
+                         port + " >/dev/null 2>&1 & echo $! > " + (dir_ / "pid").string())
+                            .c_str()),
+            0);
+  for (int i = 0; i < 200 && !fs::exists(port); ++i) RunCommand("sleep 0.025");
+  ASSERT_TRUE(fs::exists(port));
+  std::ifstream portIn(port);
+  std::string portText((std::istreambuf_iterator<char>(portIn)), {});
+  Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
+                         "/src/app/plinkora --headless --scene loading --data-dir data --level-server http://127.0.0.1:" +
+                         portText + "/panda/ --until-idle");
+  RunCommand("kill $(cat " + (dir_ / "pid").string() + ")");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream got(dir_ / "data/quillaby/levels/2.txt", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(got)), {}), newer);
+  EXPECT_FALSE(fs::exists(dir_ / "escape.txt"));
+  EXPECT_FALSE(fs::exists(dir_ / "data/escape.txt"));
+}
+
 }  // namespace
