@@ -75,8 +75,9 @@ void InitScript::onEnable() {
 void InitScript::onDisable() {
   MapEvents::LevelSelected.remove(listener_);
   listener_ = 0;
-  bool onGame = engine::Engine::hasCurrent() && engine().scenes().activeSceneName() == "game";
-  saveOnLeave(!onGame);
+  // Leaving the game screen keeps the stamp of leaving the map, so the time of the level counts too.
+  engine::Scene* scene = gameObject()->scene();
+  saveOnLeave(!(scene && scene->name() == "game"));
 }
 
 void InitScript::onDestroy() {

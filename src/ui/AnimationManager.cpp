@@ -39,18 +39,20 @@ void openLivesShop(engine::Engine& e) {
   if (!SetActiveAt(e, "Canvas/BoostShop", true)) engine::Log::warning("[Lives] no lives left; the lives shop is not on this screen");
 }
 
-// Credits the time away before a retry.
+// Credits the time away before a retry, when it brings a life: the countdown itself is left for the
+// map to count, so the same time is never credited twice.
 void CheckLifeToAdd() {
   if (InitScript::DateOfExit.empty()) InitScript::StoreExitNow();
   LifeRefillState s{InitScript::Lifes, InitScript::CapOfLife, InitScript::RestLifeTimer};
   int added = 0;
   bool ticking = LifeRefill::CreditAbsence(s, InitScript::SecondsSinceExit(), &added);
+  if (ticking && added == 0) return;
   InitScript::RestLifeTimer = s.restTimer;
   if (InitScript* p = InitScript::Instance) {
     if (!ticking) p->RestoreLifes();
     else p->AddLife(added);
   }
-  if (added > 0 || !ticking) InitScript::StoreExitNow();
+  InitScript::StoreExitNow();
 }
 }  // namespace
 
