@@ -31,7 +31,7 @@ std::string AppOptions::usage() {
          "Playing:\n"
          "  --level N             open level N\n"
          "  --level-file PATH     play a level text from a file (as level N with --level)\n"
-         "  --scene NAME          open a scene by name (loading, menu, map, game, trans)\n"
+         "  --scene NAME          open a scene by name (splash, loading, menu, map, game, trans)\n"
          "  --headless            run without a window and print a JSON report of the level\n"
          "  --until-idle          (headless) stop once the level waits for the player\n"
          "  --report FILE         write the JSON report to FILE (a window writes it when it closes)\n"
