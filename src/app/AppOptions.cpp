@@ -35,7 +35,7 @@ std::string AppOptions::usage() {
          "Playing:\n"
          "  --level N             open level N\n"
          "  --level-file PATH     play a level text from a file (as level N with --level)\n"
-         "  --scene NAME          open a scene by name (loading, menu, map, game, trans)\n"
+         "  --scene NAME          open a scene by name (splash, loading, menu, map, game, trans)\n"
          "  --headless            run without a window and print a JSON report of the level\n"
          "  --until-idle          (headless) stop once the level waits for the player\n"
          "  --report FILE         write the JSON report to FILE (a window writes it when it closes)\n"
@@ -59,7 +59,8 @@ std::string AppOptions::usage() {
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
          "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
-         "  --setting KEY=VALUE   override a setting of assets/settings.json (also PLINKORA_KEY_NAME)\n"
+         "  --set KEY=VALUE       override a setting of assets/settings.json (also PLINKORA_KEY_NAME)\n"
+         "  --level-server URL    the level update server (base address ending in \"panda/\")\n"
          "  --verbose             show every log line (the console shows warnings and errors only)\n"
          "  --help                this text\n"
          "Keys in the game window:\n"
@@ -130,14 +131,22 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.seed = s;
-    } else if (a == "--setting") {
+    } else if (a == "--set") {
       auto v = value("KEY=VALUE");
       if (!v) return std::nullopt;
       if (v->find('=') == std::string::npos || v->front() == '=') {
-        error = "--setting needs KEY=VALUE, not '" + *v + "'";
+        error = "--set needs KEY=VALUE, not '" + *v + "'";
         return std::nullopt;
       }
       o.settings.push_back(*v);
+    } else if (a == "--level-server") {
+      auto v = value("a URL");
+      if (!v) return std::nullopt;
+      if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+        error = "--level-server needs an http:// or https:// address, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.settings.push_back("level_server=" + *v);
     } else if (a == "--renderer") {
       auto v = value("auto, gl or software");
       if (!v) return std::nullopt;

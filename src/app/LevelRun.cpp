@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
@@ -38,6 +40,9 @@
 #include "play/GamePlay.h"
 #include "play/GameScreen.h"
 #include "play/mainscript.h"
+#include "ui/AppExit.h"
+#include "ui/LoadingProgressNew.h"
+#include "ui/TransScene.h"
 
 using namespace engine;
 
@@ -61,6 +66,13 @@ bool LevelIdle(engine::Engine& engine) {
 }
 
 namespace {
+
+// A screen other than a level waits for the player: the loading is over and no curtain runs.
+bool screenIdle(engine::Engine& engine) {
+  std::string scene = engine.scenes().activeSceneName();
+  return engine.time().frameCount > 2 && !TransScene::transing && !LoadingProgressNew::networkBusy &&
+         scene != "loading" && scene != "trans";
+}
 
 // The level the run plays: the one asked for, else the one last chosen.
 int playedLevel(const LevelRunOptions& o) {
@@ -99,6 +111,7 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
     }
     setup.levelText = std::move(read.text);
   }
+  TransScene::Reset();
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
     message = "the scene '" + o.scene + "' cannot be loaded: " + error;
@@ -144,11 +157,10 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
-  if (!a.dataDir.empty()) {
-    // A data folder given: the run keeps its preferences there as the game does.
-    Util::SetPersistentDataPath(a.dataDir);
-    Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
-  }
+  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  // With a data folder the player data is kept there; without one every run starts as a new player.
+  if (!a.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  else Prefs::global().deleteAll();
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -172,8 +184,15 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
   if (!LevelStarted(runner, check, o)) return 1;
   if (o.scene != "game") {
-    // Another screen: no level to report, just its frames.
-    runner.runFrames(a.frames > 0 ? a.frames : 60);
+    // Another screen: no level to report, just its frames. Waiting for the player, network
+    // answers follow real time, so the frames wait a little while a level update runs.
+    if (o.untilIdle)
+      runner.runUntil([&] {
+        if (LoadingProgressNew::networkBusy) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return screenIdle(engine);
+      }, kLevelIdleFrameLimit * 10);
+    else
+      runner.runFrames(a.frames > 0 ? a.frames : 60);
     std::printf("scene '%s': %lld frames, %zu objects\n", o.scene.c_str(),
                 static_cast<long long>(engine.time().frameCount), engine.registry().size());
     return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
@@ -271,7 +290,7 @@ int runWindowLevel(const LevelRunOptions& o) {
       }
     }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-    if (engine.input().backPressed()) loop.quit();
+    if (AppExit::requested) loop.quit();
     ApplyPlayerFrameRules(engine);
     session.afterFrame();
   };
@@ -299,6 +318,7 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  bool sceneGiven = false;
   for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -330,6 +350,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       }
     } else if (a == "--scene") {
       o.scene = args[++i];
+      sceneGiven = true;
     } else if (a == "--demo") {
       o.demo = true;
       rest.push_back("--headless");
@@ -351,6 +372,8 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
     if (o.level == 0) o.level = 1;
   }
   if (!o.levelFile.empty() && o.level == 0) o.level = 1;
+  // Nothing asked for: the game starts as a player starts it, at the loading screen.
+  if (!sceneGiven && o.level == 0 && !o.demo && !o.shots.any() && o.input.empty()) o.scene = "loading";
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;

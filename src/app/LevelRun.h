@@ -19,7 +19,7 @@ class LevelStartCheck;
 
 struct LevelRunOptions {
   int level = 0;              // 0: the level last chosen ("OpenLevel"), else 1
-  std::string scene = "game"; // the scene to open
+  std::string scene = "game";  // the scene to open (nothing asked for: "loading")
   bool demo = false;          // bot play with a printed summary instead of the report
   std::string levelFile;      // a level text to play as level `level`
   bool untilIdle = false;     // run until the level waits for the player

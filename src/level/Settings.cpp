@@ -53,7 +53,7 @@ void Settings::applyEnvironment(const EnvLookup& env) {
 bool Settings::applyOverride(std::string_view assignment, std::string& error) {
   size_t eq = assignment.find('=');
   if (eq == std::string_view::npos || eq == 0) {
-    error = "--setting needs KEY=VALUE, not '" + std::string(assignment) + "'";
+    error = "--set needs KEY=VALUE, not '" + std::string(assignment) + "'";
     return false;
   }
   values_[std::string(assignment.substr(0, eq))] = valueOf(assignment.substr(eq + 1));

@@ -2,7 +2,7 @@
 // The deployment settings of the game: assets/settings.json, a flat JSON object (one key per line),
 // each value overridable from the environment (PLINKORA_ + the key in upper case with underscores,
 // e.g. downloadMaxBytes -> PLINKORA_DOWNLOAD_MAX_BYTES) and then from the command line
-// (--setting KEY=VALUE). The app loads them once at start into Settings::current().
+// (--set KEY=VALUE). The app loads them once at start into Settings::current().
 #include <cstdint>
 #include <functional>
 #include <optional>

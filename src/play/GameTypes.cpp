@@ -5,8 +5,10 @@
 #include "ball/obstacles/ObstacleTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
 #include "fx/FxTypesRegistry.h"
+#include "economy/EconomyTypesRegistry.h"
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
+#include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
@@ -15,4 +17,6 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerPlayTypes(behaviours, handlers);
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
+  registerEconomyTypes(behaviours, handlers);
+  registerUiTypes(behaviours, handlers);
 }

@@ -152,7 +152,7 @@ TEST(AppCommand, TheOpenedLevelIsStoredOnAFirstStartAndNeverWhenItCannotBePlayed
   ASSERT_EQ(plinkora(common + " --level 5").status, 0);
   EXPECT_EQ(plinkora(common + " --level 301").status, 1);
   EXPECT_EQ(storedOpenLevel(data), 5);
-  Outcome next = plinkora("--headless --until-idle --data-dir " + data.path.string());
+  Outcome next = plinkora("--headless --scene game --until-idle --data-dir " + data.path.string());
   EXPECT_EQ(next.status, 0) << next.out;
   EXPECT_NE(next.out.find("{\"level\":5,"), std::string::npos) << next.out;
 }

@@ -178,11 +178,14 @@ TEST_F(Script, ARestartKeepsWhatTheGameSavedAndTheCalendar) {
   EXPECT_GT(after["clock"].get<std::string>(), before["clock"].get<std::string>());
   EXPECT_EQ(after["state"], "Playing");
 
+  // The first launch saves the new player's profile (with level 1 chosen); the later choice of
+  // level 3 is not saved.
+  ASSERT_EQ(plinkora("--headless --level 1 --frames 2 --data-dir " + path("fresh")).status, 0);
   std::string killed = write("killed.txt", "until idle\nkill\nuntil idle\n");
   Outcome b = plinkora("--headless --level 3 --input " + killed + " --data-dir " + path("fresh") + " --report " +
                        path("killed.json"));
   ASSERT_EQ(b.status, 0) << b.out;
-  EXPECT_FALSE(report("killed.json")["prefs"].contains("OpenLevel"));
+  EXPECT_EQ(report("killed.json")["prefs"]["OpenLevel"], 1);
   EXPECT_EQ(report("killed.json")["level"], 1);
 }
 
