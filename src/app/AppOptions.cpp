@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/AssetsDir.h"
+#include "engine/core/Log.h"
 
 #ifndef PLINKORA_DEFAULT_ASSETS
 #define PLINKORA_DEFAULT_ASSETS "assets"
@@ -54,6 +55,7 @@ std::string AppOptions::usage() {
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
          "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
+         "  --verbose             show every log line (the console shows warnings and errors only)\n"
          "  --help                this text\n"
          "Keys in the game window:\n"
          "  Left, Right           turn the aim (held longer, faster)\n"
@@ -86,6 +88,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
     else if (a == "--showcase") o.showcase = true;
     else if (a == "--demo") o.demo = true;
     else if (a == "--bench-frames") o.benchFrames = true;
+    else if (a == "--verbose") o.verbose = true;
     else if (a == "--frames") {
       auto v = value("a number of frames");
       if (!v) return std::nullopt;
@@ -140,3 +143,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 }
 
 std::string AppOptions::resolvedAssets() const { return engine::AssetsDir::find(assetsDir, PLINKORA_DEFAULT_ASSETS); }
+
+void AppOptions::applyLogLevel() const {
+  engine::Log::setConsoleLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+}

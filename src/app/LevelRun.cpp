@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/HeadlessReport.h"
+#include "app/LevelStartCheck.h"
+#include "app/LoadFailureNotice.h"
 #include "app/Presentation.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
@@ -25,6 +27,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
@@ -37,6 +40,8 @@ namespace {
 
 // Frames a headless run may take to reach the point where the level waits for the player.
 constexpr int kIdleFrameLimit = 60 * 60;
+// Frames the game screen may take to start its board builder (the level load).
+constexpr int kLoadFrameLimit = 30;
 
 bool parseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -51,22 +56,28 @@ bool levelIdle(engine::Engine& engine) {
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
+// The level the run plays: the one asked for, else the one last chosen.
+int playedLevel(const LevelRunOptions& o) {
+  if (o.level > 0) return o.level;
+  int stored = Prefs::global().getInt("OpenLevel", 1);
+  return stored > 0 ? stored : 1;
+}
+
 // The chosen screen with the level (or level file) of the command line.
 bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
-  setup.level = o.level;
+  // Stored as the opened level before the screen starts (a first start stores level 1).
+  setup.level = playedLevel(o);
   setup.checkPictures = true;
   if (!o.levelFile.empty()) {
-    std::ifstream in(o.levelFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "plinkora: cannot read level file '%s'\n", o.levelFile.c_str());
+    LevelFileRead read = ReadLevelFile(o.levelFile);
+    if (!read.text) {
+      std::fprintf(stderr, "plinkora: cannot play the level file: %s\n", read.error.c_str());
       return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    setup.levelText = text.str();
+    setup.levelText = std::move(read.text);
   }
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
@@ -74,13 +85,6 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
     return false;
   }
   return true;
-}
-
-// The level the run plays: the one asked for, else the one last chosen.
-int playedLevel(const LevelRunOptions& o) {
-  if (o.level > 0) return o.level;
-  int stored = Prefs::global().getInt("OpenLevel", 1);
-  return stored > 0 ? stored : 1;
 }
 
 // The headless demo's few lines: what the bot did with the level.
@@ -104,7 +108,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
-  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  if (!a.dataDir.empty()) {
+    // A data folder given: the run keeps its preferences there as the game does.
+    Util::SetPersistentDataPath(a.dataDir);
+    Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  }
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -122,7 +130,16 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   Engine engine;
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
+  LevelStartCheck check;
   if (!openGameScreen(engine, o, assets)) return 1;
+  if (o.scene == "game") {
+    runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
+    if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+      check.forgetFailedLevel(o.level > 0);
+      std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+      return 1;
+    }
+  }
   if (o.scene != "game") {
     // Another screen: no level to report, just its frames.
     runner.runFrames(a.frames > 0 ? a.frames : 60);
@@ -169,6 +186,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
       return 1;
     }
   }
+  Prefs::global().save();
   if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
   return 0;
 }
@@ -204,9 +222,20 @@ int runWindowLevel(const LevelRunOptions& o) {
   audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
+  LevelStartCheck check;
   if (!openGameScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
+  bool loadChecked = o.scene != "game", loadFailed = false;
   loop.run(a.frames, [&] {
+    if (!loadChecked && LevelStartCheck::loadRan()) {
+      loadChecked = true;
+      if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+        loadFailed = true;
+        check.forgetFailedLevel(o.level > 0);
+        std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+        ShowLoadFailureNotice(engine, why);
+      }
+    }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
     if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
@@ -219,7 +248,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
     return 1;
   }
-  return 0;
+  return loadFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -279,6 +308,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
 }
 
 int RunLevel(const LevelRunOptions& o) {
+  o.app.applyLogLevel();
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }
