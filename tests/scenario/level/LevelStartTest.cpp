@@ -18,6 +18,7 @@
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
+#include "fx/BackgroundMusic.h"
 #include "level/LevelData.h"
 #include "level/QApp.h"
 #include "level/Util.h"
@@ -193,4 +194,14 @@ TEST_F(LevelStart, TallLevelsStartWithEveryBallAndNoPoints) {
       for (int c = 0; c < (r % 2 ? 10 : 11); ++c)
         EXPECT_NE(BallCreator::GetBallObject(r, c), nullptr) << height << " rows: hole at " << r << "," << c;
   }
+}
+
+// The game screen plays the music of the level's kind: food levels their own, others the first.
+TEST_F(LevelStart, TheMusicFollowsTheKindOfLevel) {
+  open(4, levelText(3, 30, {{13, 1, 2, 3, 1, 2, 3, 1, 2, 3, 13}}));
+  ASSERT_TRUE(runUntilPlaying());
+  ASSERT_NE(BackgroundMusic::Instance, nullptr);
+  EXPECT_EQ(BackgroundMusic::Instance->playing, 1);
+  EXPECT_EQ(engine::Prefs::global().getInt("bgm", 0), 1);
+  EXPECT_GE(runner_.audio().count("bgm_1"), 1);
 }
