@@ -26,15 +26,15 @@ void KeyAim::readFields(engine::FieldReader& r) {
 
 float KeyAim::MaxAngle() { return 90.0f - static_cast<float>(BallCreator::paopaozuixiaojiaodu) - 0.5f; }
 
-bool KeyAim::boardReady() const {
+bool KeyAim::boardReady() {
   GameState s = GamePlay::GameStatus();
   mainscript* m = mainscript::Instance;
   return (s == GameState::Playing || s == GameState::WaitForTarget2) && m && m->boxCatapult && !m->gameOver &&
-         engine::Camera::main(const_cast<KeyAim*>(this)->engine());
+         engine::Camera::main(engine());
 }
 
-bool KeyAim::fingerPoint(engine::Vec2& screen) const {
-  engine::Engine& e = const_cast<KeyAim*>(this)->engine();
+bool KeyAim::fingerPoint(engine::Vec2& screen) {
+  engine::Engine& e = engine();
   engine::Vec2 L = mainscript::Instance->boxCatapult->position().xy();
   screen = engine::Camera::main(e)->worldToScreen(AimPoint(L, angle, aimDistance), e.input().screenSize());
   const ClickOverUI* ui = ClickOverUI::Instance;

@@ -32,9 +32,9 @@ class KeyAim : public engine::Behaviour {
 
  private:
   // The level is in play and a launcher and a camera are there to aim with.
-  bool boardReady() const;
+  bool boardReady();
   // The keys' finger position for the current angle (screen pixels); false when it is over the UI.
-  bool fingerPoint(engine::Vec2& screen) const;
+  bool fingerPoint(engine::Vec2& screen);
   void press();
   void moveFinger();
   void release();

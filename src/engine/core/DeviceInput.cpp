@@ -13,6 +13,8 @@ void DeviceInput::set(State& s, bool down) {
 }
 
 bool DeviceInput::apply() {
+  for (State& s : keys_) s.pressed = false;
+  for (State& s : pads_) s.pressed = false;
   bool any = !queue_.empty();
   for (const Change& c : queue_) {
     switch (c.source) {
@@ -35,11 +37,6 @@ bool DeviceInput::apply() {
   }
   queue_.clear();
   return any;
-}
-
-void DeviceInput::endFrame() {
-  for (State& s : keys_) s.pressed = false;
-  for (State& s : pads_) s.pressed = false;
 }
 
 bool DeviceInput::anyHeld() const {

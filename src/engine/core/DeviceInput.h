@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard and game-controller state for one frame, in device-neutral names: which keys and pad
-// buttons are held, which went down or up this frame, and where the pad's sticks point. Backends
+// buttons are held, which went down this frame, and where the pad's sticks point. Backends
 // queue changes; the frame loop applies them at the start of a frame with the pointer events.
 #include <array>
 #include <cstddef>
@@ -45,10 +45,8 @@ class DeviceInput {
   void setPadsConnected(int n) { padsConnected_ = n; }
 
   // ---- frame loop
-  // Applies the queued changes; true when there were any.
+  // Clears the last frame's went-down flags and applies the queued changes; true when there were any.
   bool apply();
-  // Clears the one-frame flags.
-  void endFrame();
 
  private:
   enum class Source { Key, Pad, Axis, ReleaseAll };

@@ -7,7 +7,6 @@ void Input::beginFrame() {
   // (the run loop's callback) still sees them.
   down_ = up_ = back_ = false;
   consumedByUI_ = false;
-  devices_.endFrame();
   hadEvents_ = !queue_.empty();
   size_t used = 0;
   for (; used < queue_.size(); ++used) {

@@ -59,7 +59,7 @@ float stick(Sint16 raw) {
 
 SdlDevices::SdlDevices() {
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    Log::info(std::string("no game controllers: ") + SDL_GetError());
+    Log::debug(std::string("no game controllers: ") + SDL_GetError());
     return;
   }
   // Pads plugged in before the start also arrive as "added" events; open() skips doubles.
