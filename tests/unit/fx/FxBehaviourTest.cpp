@@ -53,21 +53,25 @@ TEST_F(FxFixture, TweensWaitTheirDelayAndANewIdEndsTheRunningTweenOfItsKind) {
   EXPECT_TRUE(get<Tweener>("Mover")->Finished());
 }
 
-TEST_F(FxFixture, ALoopingSetRestartsFromTheValuesItCaptured) {
-  load("loop", R"({"objects": [{"name": "Spinner",
+TEST_F(FxFixture, ALoopingSetRestartsFromTheValuesItCapturedAndKeepsItsDelays) {
+  load("loop", R"({"objects": [{"name": "Bobber",
     "behaviours": [{"Tweener": {"loopArray": true,
       "rotations": [{"totalTime": 1, "tweenValue": [0, 0, 90]}],
-      "positions": [{"totalTime": 0.5, "delay": 0.5, "tweenValue": [0, 2, 0]}]}}]}]})");
-  engine::GameObject* o = find("Spinner");
+      "positions": [{"id": "up", "totalTime": 0.5, "tweenValue": [0, 2, 0]},
+                    {"id": "down", "delay": 0.5, "totalTime": 0.5, "tweenValue": [0, 0, 0]}]}}]}]})");
+  engine::GameObject* o = find("Bobber");
+  runner.runSeconds(0.25);
+  EXPECT_NEAR(o->rotation(), 22.5f, 2);
+  EXPECT_NEAR(o->position().y, 1, 0.1f);
   runner.runSeconds(0.5);
-  EXPECT_NEAR(o->rotation(), 45, 2);
-  EXPECT_NEAR(o->position().y, 0, 0.1f) << "the delayed tween has not moved yet";
-  runner.runSeconds(0.55);
-  // Both ended in the same frame; the set started again at once from 0 degrees and y 0.
+  EXPECT_NEAR(o->position().y, 1, 0.15f) << "on the way down";
+  runner.runSeconds(0.3);
+  // Everything ended; the set started again from 0 degrees and y 0.
   EXPECT_LT(o->rotation(), 10);
-  EXPECT_LT(o->position().y, 0.1f);
-  runner.runSeconds(0.5);
-  EXPECT_NEAR(o->rotation(), 45, 4);
+  EXPECT_LT(o->position().y, 0.3f);
+  runner.runSeconds(0.2);
+  EXPECT_NEAR(o->position().y, 1, 0.35f) << "rising again: the delayed tween waits its turn";
+  EXPECT_NEAR(o->rotation(), 22.5f, 5);
 }
 
 TEST_F(FxFixture, FadeInStayAndOutTouchesEveryImageAndTextBelowAndRunsAgainWhenShown) {
