@@ -11,6 +11,7 @@ struct AppOptions {
   bool showcase = false;
   bool demo = false;
   bool benchFrames = false;
+  bool verbose = false;       // the console shows every log line, not only warnings and errors
   int frames = 0;             // 0 = the mode's default
   std::string screenshot;     // PNG written after the last frame
   int screenWidth = 540;
@@ -25,6 +26,9 @@ struct AppOptions {
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
   // The usage text.
   static std::string usage();
-  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the compiled-in build folder.
+  // Sets the console's log level from --verbose.
+  void applyLogLevel() const;
+  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the installed folder beside the
+  // program, else the compiled-in build folder.
   std::string resolvedAssets() const;
 };

@@ -121,6 +121,7 @@ int runWindow(const AppOptions& o) {
 }
 
 int runApp(const AppOptions& o) {
+  o.applyLogLevel();
   if (o.benchFrames) return runFrameBench(o);
   if (o.headless) return runHeadless(o);
   return runWindow(o);

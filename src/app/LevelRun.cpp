@@ -6,7 +6,11 @@
 #include <sstream>
 
 #include "app/HeadlessReport.h"
+#include "app/LevelStartCheck.h"
+#include "app/LoadFailureNotice.h"
+#include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScriptRun.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -25,6 +29,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
@@ -37,6 +42,8 @@ namespace {
 
 // Frames a headless run may take to reach the point where the level waits for the player.
 constexpr int kIdleFrameLimit = 60 * 60;
+// Frames the game screen may take to start its board builder (the level load).
+constexpr int kLoadFrameLimit = 30;
 
 bool parseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -51,22 +58,29 @@ bool levelIdle(engine::Engine& engine) {
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
-// The chosen screen with the level (or level file) of the command line.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+// The level the run plays: the one asked for, else the one last chosen.
+int playedLevel(const LevelRunOptions& o) {
+  if (o.level > 0) return o.level;
+  int stored = Prefs::global().getInt("OpenLevel", 1);
+  return stored > 0 ? stored : 1;
+}
+
+}  // namespace
+
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
-  setup.level = o.level;
+  // Stored as the opened level before the screen starts (a first start stores level 1).
+  setup.level = playedLevel(o);
   setup.checkPictures = true;
   if (!o.levelFile.empty()) {
-    std::ifstream in(o.levelFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "plinkora: cannot read level file '%s'\n", o.levelFile.c_str());
+    LevelFileRead read = ReadLevelFile(o.levelFile);
+    if (!read.text) {
+      std::fprintf(stderr, "plinkora: cannot play the level file: %s\n", read.error.c_str());
       return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    setup.levelText = text.str();
+    setup.levelText = std::move(read.text);
   }
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
@@ -76,12 +90,9 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   return true;
 }
 
-// The level the run plays: the one asked for, else the one last chosen.
-int playedLevel(const LevelRunOptions& o) {
-  if (o.level > 0) return o.level;
-  int stored = Prefs::global().getInt("OpenLevel", 1);
-  return stored > 0 ? stored : 1;
-}
+int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
+
+namespace {
 
 // The headless demo's few lines: what the bot did with the level.
 void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
@@ -101,10 +112,15 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
+  if (!o.input.empty() || !o.record.empty()) return RunScriptedHeadless(o);
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
-  if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  if (!a.dataDir.empty()) {
+    // A data folder given: the run keeps its preferences there as the game does.
+    Util::SetPersistentDataPath(a.dataDir);
+    Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  }
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -120,9 +136,19 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
   }
   Engine engine;
+  engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
-  if (!openGameScreen(engine, o, assets)) return 1;
+  LevelStartCheck check;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
+  if (o.scene == "game") {
+    runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
+    if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+      check.forgetFailedLevel(o.level > 0);
+      std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+      return 1;
+    }
+  }
   if (o.scene != "game") {
     // Another screen: no level to report, just its frames.
     runner.runFrames(a.frames > 0 ? a.frames : 60);
@@ -148,17 +174,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
-  if (o.shots.any()) {
-    // The shots, then the final board, state, score and stars.
-    auto j = nlohmann::ordered_json::parse(report);
-    j["shots"] = ShotsJson(shots);
-    for (const char* late : {"board", "state", "score", "stars"}) {
-      auto v = j[late];
-      j.erase(late);
-      j[late] = v;
-    }
-    report = j.dump();
-  }
+  if (o.shots.any()) report = WithShots(report, shots);
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -169,12 +185,18 @@ int runHeadlessLevel(const LevelRunOptions& o) {
       return 1;
     }
   }
+  Prefs::global().save();
   if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
   return 0;
 }
 
 int runWindowLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
+  // Said before the window opens, not after the player has closed it.
+  if (!a.screenshot.empty() && a.frames <= 0) {
+    std::fprintf(stderr, "plinkora: --screenshot in a window needs --frames N (it is taken of the last frame)\n");
+    return 2;
+  }
   SdlContext sdl(true);
   if (!sdl.ok() || !sdl.hasDisplay()) {
     std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
@@ -194,6 +216,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // The window opens where it was left, unless the command line gives a size.
+  const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
+  if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
@@ -201,21 +226,31 @@ int runWindowLevel(const LevelRunOptions& o) {
   audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
-  if (!openGameScreen(engine, o, assets)) return 1;
+  LevelStartCheck check;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
+  bool loadChecked = o.scene != "game", loadFailed = false;
   loop.run(a.frames, [&] {
+    if (!loadChecked && LevelStartCheck::loadRan()) {
+      loadChecked = true;
+      if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+        loadFailed = true;
+        check.forgetFailedLevel(o.level > 0);
+        std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+        ShowLoadFailureNotice(engine, why);
+      }
+    }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
-    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
-        BallCreator::speedupflag == 0)
-      BallCreator::speedupflag = 1;
+    ApplyPlayerFrameRules(engine);
   });
   Prefs::global().save();
+  if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
   if (!a.screenshot.empty() && !renderer->captureDone()) {
-    std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
+    std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
   }
-  return 0;
+  return loadFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -228,10 +263,12 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene" || a == "--input" ||
+                      a == "--record" || a == "--clock";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -245,6 +282,16 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--input") {
+      o.input = args[++i];
+    } else if (a == "--record") {
+      o.record = args[++i];
+    } else if (a == "--clock") {
+      o.clock = CalendarClock::parseIso(args[++i]);
+      if (!o.clock) {
+        error = "--clock needs a date and time like 2027-02-28T09:00:00, not '" + args[i] + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       o.scene = args[++i];
     } else if (a == "--demo") {
@@ -275,6 +322,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
 }
 
 int RunLevel(const LevelRunOptions& o) {
+  o.app.applyLogLevel();
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }

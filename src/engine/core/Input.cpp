@@ -22,11 +22,13 @@ void Input::beginFrame() {
     }
   }
   queue_.clear();
+  if (devices_.apply()) hadEvents_ = true;
 }
 
 void Input::endFrame() {
   down_ = up_ = back_ = false;
   consumedByUI_ = false;
+  devices_.endFrame();
 }
 
 }  // namespace engine

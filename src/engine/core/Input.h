@@ -3,6 +3,7 @@
 // the headless runner, tests) queue events; the frame loop applies them at the start of a frame.
 #include <vector>
 
+#include "engine/core/DeviceInput.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class Input {
   bool pressConsumedByUI() const { return consumedByUI_; }
   void setPressConsumedByUI(bool v) { consumedByUI_ = v; }
 
+  // Keyboard and game-controller state, applied with the pointer events.
+  DeviceInput& devices() { return devices_; }
+  const DeviceInput& devices() const { return devices_; }
+
   // ---- frame loop
   // Applies queued events to this frame's state.
   void beginFrame();
@@ -55,6 +60,7 @@ class Input {
     int finger;
   };
   std::vector<Event> queue_;
+  DeviceInput devices_;
   bool down_ = false, held_ = false, up_ = false, back_ = false, hadEvents_ = false;
   bool consumedByUI_ = false;
   Vec2 position_{};

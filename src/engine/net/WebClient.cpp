@@ -38,8 +38,8 @@ void WebClient::readFile(std::string pathOrUrl, Callback done) {
            std::move(done)});
 }
 
-WebResponse WebClient::readFileNow(const std::string& pathOrUrl, BodyKind kind) {
-  return readLocalFile(pathOrUrl, kind);
+WebResponse WebClient::readFileNow(const std::string& pathOrUrl, BodyKind kind, std::size_t maxBytes) {
+  return readLocalFile(pathOrUrl, kind, maxBytes);
 }
 
 void WebClient::enqueue(Job job) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/net/FileRead.h"
 #include "engine/net/WebResponse.h"
 
 namespace engine {
@@ -36,8 +37,10 @@ class WebClient {
   // Requests given and not yet handed to the queue.
   int inFlight() const { return inFlight_.load(); }
 
-  // Reads a local file on the calling thread (the blocking form, for local files only).
-  static WebResponse readFileNow(const std::string& pathOrUrl, BodyKind kind = BodyKind::Text);
+  // Reads a local file on the calling thread (the blocking form, for local files only), as
+  // readLocalFile does: regular files of at most maxBytes.
+  static WebResponse readFileNow(const std::string& pathOrUrl, BodyKind kind = BodyKind::Text,
+                                 std::size_t maxBytes = kDefaultLocalFileLimit);
 
  private:
   struct Job {

@@ -16,6 +16,8 @@ struct WebResponse {
   long status = 0;
   // Why the request failed; empty when ok.
   std::string error;
+  // A local file (or the folder on its path) that does not exist.
+  bool notFound = false;
   // The body, for BodyKind::Text.
   std::string text;
   // The body, for BodyKind::Bytes.

@@ -179,3 +179,18 @@ TEST_F(LevelStart, WaitAfterCloseReturnsToPlaying) {
 }
 
 }  // namespace
+
+// Tall boards are built partly below the screen, over the pots; only falling balls land in a pot.
+TEST_F(LevelStart, TallLevelsStartWithEveryBallAndNoPoints) {
+  for (int height : {20, 40}) {
+    std::vector<std::vector<int>> rows;
+    for (int r = 0; r < height; ++r) rows.push_back(std::vector<int>(r % 2 ? 10 : 11, 1 + r % 3));
+    open(3, levelText(0, 30, rows));
+    ASSERT_TRUE(runUntilPlaying()) << height << " rows";
+    runner_.runFrames(30);
+    EXPECT_EQ(mainscript::score, 0) << height << " rows";
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < (r % 2 ? 10 : 11); ++c)
+        EXPECT_NE(BallCreator::GetBallObject(r, c), nullptr) << height << " rows: hole at " << r << "," << c;
+  }
+}

@@ -98,7 +98,7 @@ TEST_F(LevelSource, LogLinesAreWrittenAsTheGameWritesThem) {
     ASSERT_EQ(log.records().size(), 2u);
     EXPECT_EQ(log.records()[0].message, "从datapath加载关卡 :5");
     EXPECT_EQ(log.records()[1].message, "从Resources加载成功 5");
-    EXPECT_EQ(log.records()[1].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.records()[1].level, engine::LogLevel::Debug);
   }
   engine::LogCapture log;
   EXPECT_FALSE(ResourceMgr::LoadLevel(6).has_value());
@@ -117,12 +117,12 @@ TEST_F(LevelSource, BoardReaderLoadsByNumberAndAsksTwiceForAMissingLevel) {
   engine::LogCapture log;
   LevelLoadResult missing = reader.LoadDataFromLocal(4);
   EXPECT_FALSE(missing);
-  EXPECT_EQ(missing.error, "level 4: no level text found");
+  EXPECT_TRUE(missing.error.starts_with("level 4: there is no such level")) << missing.error;
   EXPECT_EQ(LevelData::whichlevel, 4);
   int failures = 0;
   for (const auto& r : log.records()) failures += r.message == "加载关卡失败 4";
   EXPECT_EQ(failures, 2);
-  EXPECT_TRUE(log.contains("level 4: no level text found"));
+  EXPECT_TRUE(log.contains("level 4: there is no such level"));
 }
 
 TEST_F(LevelSource, BrokenLevelReportsLevelLineAndReason) {
@@ -147,7 +147,7 @@ TEST_F(LevelSource, GetTargetReadsTheSummaryOverTheModel) {
 
   LevelData::GetTarget(12, &r);
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.error, "level 12: no level text found");
+  EXPECT_TRUE(r.error.starts_with("level 12: there is no such level")) << r.error;
 }
 
 TEST_F(LevelSource, KeyValueAndXmlLoadByNumber) {
