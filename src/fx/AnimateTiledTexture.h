@@ -32,7 +32,9 @@ class AnimateTiledTexture : public engine::Behaviour {
   // The cell at a game time.
   Frame FrameAt(double time) const;
 
+  // Reads the sheet's layout, the rate and the cell pictures.
   void readFields(engine::FieldReader& r);
+  // Shows the cell of the current game time.
   void update() override;
 
   // The frame last applied.

@@ -25,7 +25,9 @@ class BonusDescription : public engine::Behaviour {
   // The amount a text shows, or nothing when it is no whole number.
   static bool ParseAmount(const std::string& text, long long& amount);
 
+  // Reads the badges and the text and image objects.
   void readFields(engine::FieldReader& r);
+  // Falls back to the object's own text and image.
   void awake() override;
   // Follows the text as it changes.
   void update() override;

@@ -21,6 +21,7 @@ class GifAnimation : public engine::Behaviour {
   // The frame shown at a game time (-1 without sprites).
   static int FrameAt(double time, float framesPerSecond, int count);
 
+  // Shows the frame of the current game time.
   void update() override;
 
  private:

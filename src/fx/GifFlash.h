@@ -17,6 +17,7 @@ class GifFlash : public engine::Behaviour {
   int type = 0;                                        // which sequence plays
   float frame = 8;                                     // frames per second
 
+  // Reads the sequences, the chosen one and the frame rate.
   void readFields(engine::FieldReader& r);
   // Clears the sprite.
   void awake() override;

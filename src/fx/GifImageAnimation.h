@@ -17,6 +17,7 @@ class GifImageAnimation : public engine::Behaviour {
   // Reads the sprites and the frame rate.
   void readFields(engine::FieldReader& r);
 
+  // Shows the frame of the current game time.
   void update() override;
 
  private:

@@ -7,5 +7,6 @@ class MoveOrder : public engine::Behaviour {
  public:
   static constexpr const char* kLayer = "UI layer";
   static constexpr int kOrder = 1;
+  // Moves the sprite renderer and particle system of the object to the layer and order.
   void awake() override;
 };

@@ -15,7 +15,9 @@ class MyMask : public engine::Behaviour {
   // The same corners as a world rectangle.
   engine::Rect Corners() const { return {_MinX, _MinY, _MaxX - _MinX, _MaxY - _MinY}; }
 
+  // Works out the corners once the object exists.
   void awake() override;
+  // Works them out again when the rectangle moved or changed size.
   void lateUpdate() override;
 
  private:

@@ -12,7 +12,9 @@ class NotUnload : public engine::Behaviour {
   // The kept copy of each name.
   static inline std::map<std::string, engine::Handle<engine::GameObject>> kept;
 
+  // Becomes the kept copy of its name (surviving loads when it is a root), or destroys itself.
   void awake() override;
+  // The kept copy frees its name.
   void onDestroy() override;
 
   // True when this copy is the one kept.

@@ -14,9 +14,13 @@ class PointerListener : public engine::Behaviour {
   static constexpr float kSeconds = 0.1f;
   float scale = 1.1f;
 
+  // Reads the pressed scale.
   void readFields(engine::FieldReader& r);
+  // Remembers the element's own scale; a button on it stops scaling itself.
   void awake() override;
+  // Follows presses that begin on the element and their release.
   void update() override;
+  // A hidden element comes back at its own size.
   void onDisable() override;
 
   // True between a press on the element and its release.

@@ -16,6 +16,7 @@ class ScaleParticles : public engine::Behaviour {
  public:
   float ScaleSize = 1;
 
+  // Reads ScaleSize.
   void readFields(engine::FieldReader& r);
   // Records the start and end size of every particle system on the object and below it.
   void awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 // The size of a picture in world units, read from the header of its PNG in the assets folder the
-// scene loader reads (sizes are remembered; unknown pictures and runs without a loader give zero).
+// scene loader reads (only its header is read; unknown pictures and runs without a loader give zero).
 #include <string>
 
 #include "engine/core/Engine.h"

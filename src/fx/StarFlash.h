@@ -16,13 +16,16 @@ class StarFlash : public engine::Behaviour {
  public:
   std::string star_sprite;  // the picture of the star ("" keeps the renderer's own)
 
+  // Reads the star's picture.
   void readFields(engine::FieldReader& r);
   // Sets the sprite, remembers the scale and the radius, hides the star by scaling it to 0.
   void awake() override;
   // Starts the twinkle loop (hiding the object stops it).
   void onEnable() override;
 
+  // Half the drawn height of the star (world units).
   float radius() const { return radius_; }
+  // The x scale it had when created: the largest it grows to.
   float rememberedScale() const { return scale_; }
 
  private:

@@ -22,6 +22,7 @@ class TestFunc : public engine::Behaviour {
 
   engine::Handle<engine::Text> input;  // the level number to jump to
 
+  // Reads the input text.
   void readFields(engine::FieldReader& r);
   // Hides the panel unless TestMode is set.
   void awake() override;

@@ -10,7 +10,9 @@ class FieldReader;
 class DestroyParticle : public engine::Behaviour {
  public:
   float wait_seconds = 0.65f;
+  // Reads wait_seconds.
   void readFields(engine::FieldReader& r);
+  // Asks for the removal wait_seconds from now.
   void start() override;
 };
 
@@ -18,7 +20,9 @@ class DestroyParticle : public engine::Behaviour {
 class DestroySelf : public engine::Behaviour {
  public:
   float delay = 0.5f;
+  // Reads the delay.
   void readFields(engine::FieldReader& r);
+  // Starts the countdown (hiding the object stops it).
   void onEnable() override;
 
  private:
@@ -29,6 +33,7 @@ class DestroySelf : public engine::Behaviour {
 class AutoDestroy : public engine::Behaviour {
  public:
   static constexpr float kShownSeconds = 3;
+  // Starts the countdown to hiding.
   void onEnable() override;
 
  private:

@@ -33,6 +33,10 @@ bool progress(const BaseTweenObject& t, double now, float& at) {
   return t.totalTime <= 0 || at > t.totalTime;
 }
 
+// A restarted tween keeps its captured start but still waits out its delay before it moves the
+// object (otherwise a later tween of a looping set would pull the object to its start at once).
+bool waiting(const BaseTweenObject& t, double now) { return now < t.startTime + t.delay; }
+
 }  // namespace
 
 float Tweener::Evaluate(engine::Ease ease, float t, float start, float change, float total) {
@@ -119,7 +123,7 @@ void Tweener::Apply(double now) {
   engine::GameObject* o = gameObject();
   float at = 0;
   for (auto& t : livePositions_) {
-    if (!t.started || t.ended) continue;
+    if (!t.started || t.ended || waiting(t, now)) continue;
     bool last = progress(t, now, at);
     engine::Vec3 d = t.tweenValue - t.startValue;
     o->setPosition({Evaluate(t.ease, at, t.startValue.x, d.x, t.totalTime),
@@ -128,13 +132,13 @@ void Tweener::Apply(double now) {
     t.ended = last;
   }
   for (auto& t : liveRotations_) {
-    if (!t.started || t.ended) continue;
+    if (!t.started || t.ended || waiting(t, now)) continue;
     bool last = progress(t, now, at);
     o->setRotation(Evaluate(t.ease, at, t.startValue.z, t.tweenValue.z - t.startValue.z, t.totalTime));
     t.ended = last;
   }
   for (auto& t : liveAlphas_) {
-    if (!t.started || t.ended) continue;
+    if (!t.started || t.ended || waiting(t, now)) continue;
     bool last = progress(t, now, at);
     SetAlpha(Evaluate(t.ease, at, t.startValue, t.tweenValue - t.startValue, t.totalTime));
     t.ended = last;

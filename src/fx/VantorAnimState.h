@@ -19,8 +19,11 @@ class VantorAnimState : public engine::Behaviour {
   SoundAction action = SoundAction::PlaySingleShotSound;
   std::string soundName;
 
+  // Reads ExecuteAt, action and soundName.
   void readFields(engine::FieldReader& r);
+  // Entering the state.
   void onEnable() override;
+  // Leaving the state.
   void onDisable() override;
 
   // Raises the configured event.

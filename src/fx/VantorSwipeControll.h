@@ -19,7 +19,9 @@ class VantorSwipeControll : public engine::Behaviour {
   // or on an exact diagonal.
   static Swipe Classify(engine::Vec2 delta, float screenWidth, float sensitivity);
 
+  // Reads tSensitivity (positive).
   void readFields(engine::FieldReader& r);
+  // Follows the press and raises at most one swipe per press.
   void update() override;
 
  private:

@@ -17,8 +17,11 @@ class VantorUIFadeOutNIn : public engine::Behaviour {
   float TimeDuration = 4;
   float TimeStayAt1 = 4;
 
+  // Reads FadeType, TimeDuration and TimeStayAt1.
   void readFields(engine::FieldReader& r);
+  // Runs the fade the first time.
   void start() override;
+  // Runs it again on each later showing.
   void onEnable() override;
 
   // Starts the fade now.

@@ -9,11 +9,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "fx/MyMask.h"
 #include "fx/NotUnload.h"
 #include "fx/PointerListener.h"
 #include "fx/StarFlash.h"
 #include "fx/Tweener.h"
 #include "fx/VantorEvents.h"
+#include "fx/VantorHelper.h"
 #include "fx/VantorResolutionManager.h"
 
 using fxtest::FxFixture;
@@ -53,21 +56,25 @@ TEST_F(FxFixture, TweensWaitTheirDelayAndANewIdEndsTheRunningTweenOfItsKind) {
   EXPECT_TRUE(get<Tweener>("Mover")->Finished());
 }
 
-TEST_F(FxFixture, ALoopingSetRestartsFromTheValuesItCaptured) {
-  load("loop", R"({"objects": [{"name": "Spinner",
+TEST_F(FxFixture, ALoopingSetRestartsFromTheValuesItCapturedAndKeepsItsDelays) {
+  load("loop", R"({"objects": [{"name": "Bobber",
     "behaviours": [{"Tweener": {"loopArray": true,
       "rotations": [{"totalTime": 1, "tweenValue": [0, 0, 90]}],
-      "positions": [{"totalTime": 0.5, "delay": 0.5, "tweenValue": [0, 2, 0]}]}}]}]})");
-  engine::GameObject* o = find("Spinner");
+      "positions": [{"id": "up", "totalTime": 0.5, "tweenValue": [0, 2, 0]},
+                    {"id": "down", "delay": 0.5, "totalTime": 0.5, "tweenValue": [0, 0, 0]}]}}]}]})");
+  engine::GameObject* o = find("Bobber");
+  runner.runSeconds(0.25);
+  EXPECT_NEAR(o->rotation(), 22.5f, 2);
+  EXPECT_NEAR(o->position().y, 1, 0.1f);
   runner.runSeconds(0.5);
-  EXPECT_NEAR(o->rotation(), 45, 2);
-  EXPECT_NEAR(o->position().y, 0, 0.1f) << "the delayed tween has not moved yet";
-  runner.runSeconds(0.55);
-  // Both ended in the same frame; the set started again at once from 0 degrees and y 0.
+  EXPECT_NEAR(o->position().y, 1, 0.15f) << "on the way down";
+  runner.runSeconds(0.3);
+  // Everything ended; the set started again from 0 degrees and y 0.
   EXPECT_LT(o->rotation(), 10);
-  EXPECT_LT(o->position().y, 0.1f);
-  runner.runSeconds(0.5);
-  EXPECT_NEAR(o->rotation(), 45, 4);
+  EXPECT_LT(o->position().y, 0.3f);
+  runner.runSeconds(0.2);
+  EXPECT_NEAR(o->position().y, 1, 0.35f) << "rising again: the delayed tween waits its turn";
+  EXPECT_NEAR(o->rotation(), 22.5f, 5);
 }
 
 TEST_F(FxFixture, FadeInStayAndOutTouchesEveryImageAndTextBelowAndRunsAgainWhenShown) {
@@ -252,4 +259,54 @@ TEST_F(FxFixture, TheResolutionManagerAsksASmallerRenderSizeButTheWindowKeepsIts
   load("res2", R"({"objects": [{"name": "Res", "behaviours": [{"VantorResolutionManager": {}}]}]})");
   EXPECT_EQ(screen.requestedWidth, int(1080 / 1.55f));
   VantorEvents::EffectsEnabled = true;
+}
+
+namespace {
+// Starts a delayed call on itself when shown.
+struct Caller : engine::Behaviour {
+  int calls = 0;
+  void onEnable() override {
+    startRoutine(VantorHelper::waitThenCallback(0.5f, [this] { ++calls; }));
+  }
+};
+}  // namespace
+
+TEST_F(FxFixture, HelpersCallBackOnGameTimeAndPickPointsInsideTheBox) {
+  load("helpers", canvasWith(R"({"name": "Clip", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 0.5], "sizeDelta": [0, 0]},
+      "components": [{"Image": {}}, {"Mask": {}}], "behaviours": [{"MyMask": {}}]})"));
+  engine::GameObject* host = engine.createObject("Caller");
+  auto* caller = host->addComponent<Caller>();
+  runner.runSeconds(0.4);
+  EXPECT_EQ(caller->calls, 0);
+  runner.runSeconds(0.2);
+  EXPECT_EQ(caller->calls, 1);
+  host->setActive(false);  // hidden before the next call: it never comes
+  host->setActive(true);
+  runner.runSeconds(0.3);
+  host->setActive(false);
+  runner.runSeconds(1);
+  EXPECT_EQ(caller->calls, 1);
+
+  engine::GameObject* box = engine.createObject("Box");
+  box->setLocalPosition({10, -4, 0});
+  box->setLocalScale({2, 0.5f, 1});
+  auto* collider = box->addComponent<engine::BoxCollider2D>();
+  collider->size = {3, 4};
+  collider->offset = {1, 0};
+  engine::Random random(5);
+  for (int i = 0; i < 500; ++i) {
+    Vec3 p = VantorHelper::GetRandomPointInBoxCollider(*collider, random);
+    ASSERT_GE(p.x, 10 + (1 - 1.5f) * 2);
+    ASSERT_LE(p.x, 10 + (1 + 1.5f) * 2);
+    ASSERT_GE(p.y, -4 - 2 * 0.5f);
+    ASSERT_LE(p.y, -4 + 2 * 0.5f);
+  }
+
+  // The mask's corners: the lower left quarter of the screen, in world units of the camera.
+  runner.runFrames(1);
+  auto* mask = get<MyMask>("Canvas/Clip");
+  EXPECT_NEAR(mask->_MinY, -7.1f, 1e-3f);
+  EXPECT_NEAR(mask->_MaxY, 0, 1e-3f);
+  EXPECT_NEAR(mask->_MinX, -7.1f * 1080 / 1920, 1e-3f);
+  EXPECT_NEAR(mask->_MaxX, 0, 1e-3f);
 }
