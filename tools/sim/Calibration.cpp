@@ -16,7 +16,7 @@ constexpr int kGenerousExtra = 60;
 constexpr int kMostFileLimit = 150;
 // The fewest moves a first try gets whatever the bot needs: players are no bots, least of all on the
 // first levels.
-int fewestMoves(int level) { return level <= 10 ? 10 : 6; }
+int fewestMoves(int level) { return level <= 10 ? 10 : 4; }
 
 int firstTryMoves(int fileLimit, int level) {
   return static_cast<int>(EaseLevelStart({static_cast<float>(fileLimit), 1, 2, 3}, 0, level).limit);

@@ -56,8 +56,10 @@ TEST(Calibration, ASmallFixtureSetIsReproducedForASeed) {
   }
   ToolOutcome r = RunTool(PLINKORA_SIM_TOOL, "--calibrate --write --runs 8 --jobs 3 --seed 1 --record rec.json" + files, dir.path);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  for (const char* f : {"31.txt", "40.txt"})
-    EXPECT_EQ(read(dir.path / f), read(kFixtures / "calibrated" / f)) << f;
+  for (const char* f : {"31.txt", "40.txt"}) {
+    std::string got = read(dir.path / f), want = read(kFixtures / "calibrated" / f);
+    EXPECT_TRUE(got == want) << f << " begins\n" << got.substr(0, 80) << "\ninstead of\n" << want.substr(0, 80);
+  }
   nlohmann::json record = nlohmann::json::parse(read(dir.path / "rec.json"));
   ASSERT_EQ(record.size(), 2u);
   EXPECT_EQ(record[0]["level"], 31);
