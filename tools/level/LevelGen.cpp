@@ -303,7 +303,16 @@ std::vector<int> GenerateMap(const GenOptions& o) {
     sprinkle(map, rng, plainCells(map, 1, o.rows), count, [&](int b, int) { return m->code(b, rng, colours); });
   }
   for (const GenCell& c : o.cells) {
-    map[at(c.row, c.col)] = c.code;
+    // A coloured family member in a colour the level lacks takes the board's colour at its cell.
+    int code = c.code;
+    bool family = (code >= 23 && code <= 32) || (code >= 43 && code <= 72);
+    if (family) {
+      int start = code - (code - (code < 33 ? 23 : 43)) % 5;
+      int colour = (code - start) + 1;
+      if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+        code = start + colours[static_cast<size_t>(layout.colourAt(c.row, c.col))] - 1;
+    }
+    map[at(c.row, c.col)] = code;
     holdUp(map, layout, colours, c.row, c.col);
   }
   // The boss fills the cells around it itself.
