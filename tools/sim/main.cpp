@@ -145,7 +145,6 @@ int main(int argc, char** argv) {
   bool failed = false;
   std::vector<LevelStats> stats;
   nlohmann::ordered_json doc = nlohmann::ordered_json::array();
-  std::string calibration;
   for (const LevelArg& l : levels) {
     SimJob job;
     job.level = l.level;
@@ -154,7 +153,12 @@ int main(int argc, char** argv) {
     if (o.calibrate) {
       nlohmann::ordered_json j;
       j["level"] = l.name;
-      calibration += calibrateOne(l, o, job, jobs, levelsDir, record, j, failed);
+      // Each level is said when it is done: calibrating many takes a while.
+      std::string line = calibrateOne(l, o, job, jobs, levelsDir, record, j, failed);
+      if (!o.json) {
+        std::printf("%s", line.c_str());
+        std::fflush(stdout);
+      }
       doc.push_back(j);
       continue;
     }
@@ -176,7 +180,6 @@ int main(int argc, char** argv) {
     for (const LevelStats& s : stats) {
       if (s.failed) std::printf("%s: %d runs failed, first: %s\n", s.level.c_str(), s.failed, s.firstError.c_str());
     }
-    if (!calibration.empty()) std::printf("%s%s", stats.empty() ? "" : "\n", calibration.c_str());
   }
   return failed ? 1 : 0;
 }
