@@ -74,6 +74,12 @@ Calibration CalibrateLevel(const SimJob& job, int level, int runs, uint64_t seed
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   c.stats = Summarise(std::to_string(level), job.bot, played, wall);
   c.stars = ProposeStars(played);
+  // Stars as the runs would have earned them with the new thresholds: a win earns at least one.
+  for (const SimResult& r : played) {
+    if (!r.ok) continue;
+    int stars = !r.run.won ? 0 : r.run.rawScore >= c.stars.star3 ? 3 : r.run.rawScore >= c.stars.star2 ? 2 : 1;
+    c.starsEarned[static_cast<size_t>(stars)] += 1;
+  }
   if (c.stars.ok) {
     LevelStartValues file = FileValuesForFirstTry({static_cast<float>(c.fileLimit), c.stars.star1, c.stars.star2, c.stars.star3});
     ReplaceStarsLine(text, c.stars.star1, file.star2, file.star3);
@@ -91,7 +97,7 @@ nlohmann::ordered_json CalibrationJson(const Calibration& c) {
   j["limit"] = c.fileLimit;
   j["firstTryMoves"] = c.firstTryMoves;
   j["meanShots"] = std::round(c.stats.meanShots * 10) / 10;
-  j["stars"] = {c.stats.stars[0], c.stats.stars[1], c.stats.stars[2], c.stats.stars[3]};
+  j["stars"] = c.starsEarned;
   if (c.stars.ok) j["thresholds"] = {c.stars.star1, c.stars.star2, c.stars.star3};
   return j;
 }

@@ -5,6 +5,7 @@
 //   2. The least first-try moves at which the intended share of runs wins, turned into the file's
 //      limit (the level start takes some moves off).
 //   3. Play the same seeds at that limit: the measured pass rate, and the thresholds from the wins.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Calibration {
   int firstTryMoves = 0;     // what a first try plays with
   LevelStats stats;          // of the runs at fileLimit
   StarsProposal stars;       // as a first try plays them
+  std::array<int, 4> starsEarned{};  // runs that would end with 0..3 stars under those thresholds
   std::string text;          // the level text with LIMIT (and STARS when proposed) replaced
 };
 
