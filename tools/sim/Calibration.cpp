@@ -12,7 +12,7 @@
 
 namespace {
 // Moves added to the file's limit for the generous pass.
-constexpr int kGenerousExtra = 60;
+constexpr int kGenerousExtra = 25;
 constexpr int kMostFileLimit = 150;
 // The fewest moves a first try gets whatever the bot needs: players are no bots, least of all on the
 // first levels.
