@@ -121,6 +121,9 @@ class Layout {
   std::vector<Centre> centres_;
 };
 
+// The rows of the full body; the rows below it hold only hanging chains.
+int bodyRows(const GenOptions& o) { return o.rows <= 14 ? o.rows : std::max(10, o.rows * 11 / 20); }
+
 // Which cells of the rows hold a ball: a full body, holes in mirrored pairs, and below a tall body
 // chains of balls hanging down to the last row. Mode Rounded takes a round cluster instead.
 std::vector<bool> shapeOf(engine::Random& rng, const GenOptions& o) {
@@ -135,7 +138,7 @@ std::vector<bool> shapeOf(engine::Random& rng, const GenOptions& o) {
         }
     return on;
   }
-  int body = o.rows <= 14 ? o.rows : std::max(10, o.rows * 11 / 20);
+  int body = bodyRows(o);
   std::vector<int> chains;  // columns (left half) the chains hang from
   int count = rng.range(1, 4);
   for (int i = 0; i < count; ++i) chains.push_back(rng.range(0, 6));
@@ -152,11 +155,10 @@ std::vector<bool> shapeOf(engine::Random& rng, const GenOptions& o) {
   return on;
 }
 
-// Mirrored pairs of cells holding plain balls, deepest half of the board first when `deep`.
-std::vector<std::pair<int, int>> plainCells(const Map& map, int rows, bool deep) {
+// The left halves of mirrored pairs of cells holding plain balls in rows from..to-1.
+std::vector<std::pair<int, int>> plainCells(const Map& map, int from, int to) {
   std::vector<std::pair<int, int>> out;
-  int from = deep ? rows / 2 : 1;
-  for (int r = from; r < rows; ++r)
+  for (int r = from; r < to; ++r)
     for (int c = 0; c <= 5; ++c)
       if (exists(r, c) && isPlain(map[at(r, c)])) out.emplace_back(r, c);
   return out;
@@ -176,14 +178,41 @@ void sprinkle(Map& map, engine::Random& rng, std::vector<std::pair<int, int>> ce
 
 void placeTargets(Map& map, engine::Random& rng, const GenOptions& o) {
   auto mode = static_cast<ModeGame>(o.mode);
-  int many = std::clamp(2 + o.rows / 6, 2, 10);
-  if (mode == ModeGame::Animals) sprinkle(map, rng, plainCells(map, o.rows, true), many, [](int b, int) { return 7 + b; });
-  if (mode == ModeGame::Food) sprinkle(map, rng, plainCells(map, o.rows, true), many, [](int, int) { return 13; });
+  int many = std::clamp(3 + o.rows / 4, 3, 12);
+  // Targets sit in the lower part of the body, held on every side, never at the end of a chain that
+  // one shot drops.
+  int body = bodyRows(o);
+  auto deep = plainCells(map, std::max(1, body / 2), std::max(2, body - 1));
+  if (mode == ModeGame::Animals) sprinkle(map, rng, deep, many, [](int b, int) { return 7 + b; });
+  if (mode == ModeGame::Food) sprinkle(map, rng, deep, many, [](int, int) { return 13; });
   bool fixedBoss = std::any_of(o.cells.begin(), o.cells.end(), [](const GenCell& c) { return c.code == 14; });
   if (mode == ModeGame::Boss && !fixedBoss) {
     int row = std::clamp(o.rows / 3, 2, std::max(2, o.rows - 2));
     map[at(row, 5)] = static_cast<int>(BallColor::boss);
     for (auto [r, c] : BossNeighbours(row, 5)) map[at(r, c)] = 0;
+  }
+}
+
+// No row holds more than two balls of one colour side by side (mirror included): a one-colour band
+// across the board would drop everything below it at one shot.
+void breakBands(Map& map, engine::Random& rng, const std::vector<int>& colours, int rows) {
+  if (colours.size() < 2) return;
+  auto other = [&](int code) {
+    size_t i = static_cast<size_t>(std::find(colours.begin(), colours.end(), code) - colours.begin());
+    return colours[(i + 1 + static_cast<size_t>(rng.range(0, static_cast<int>(colours.size()) - 1))) % colours.size()];
+  };
+  for (int r = 0; r < rows; ++r) {
+    int middle = r % 2 ? 4 : 5;  // the last cell of the left half
+    for (int c = 0; c <= middle; ++c) {
+      int& v = map[at(r, c)];
+      if (!isPlain(v)) continue;
+      bool run = c >= 2 && map[at(r, c - 1)] == v && map[at(r, c - 2)] == v;
+      // Across the middle: an even row's centre between two equal neighbours, an odd row's two
+      // middle cells beside an equal one.
+      bool across = c == middle && c >= 1 && map[at(r, c - 1)] == v;
+      if (run || across) v = other(v);
+      map[at(r, mirrorCol(r, c))] = v;
+    }
   }
 }
 
@@ -247,27 +276,43 @@ std::vector<int> GenerateMap(const GenOptions& o) {
   for (int r = 0; r < o.rows; ++r)
     for (int c = 0; c < kCols; ++c)
       if (exists(r, c) && shape[at(r, c)]) map[at(r, c)] = colours[static_cast<size_t>(layout.colourAt(r, c))];
+  breakBands(map, rng, colours, o.rows);
   placeTargets(map, rng, o);
   for (const std::string& name : o.mechanics) {
     const Mechanic* m = findMechanic(name);
     int count = name == "dead" ? 2 : rng.range(4, 9);
     if (name == "chain") {
-      // A row of chains and, in it, the lock core that frees them.
-      auto cells = plainCells(map, o.rows, false);
+      // A row of chains and, in it, the two lock cores that free them; a fixed chained cell names the row.
+      auto cells = plainCells(map, 1, o.rows);
       if (cells.empty()) continue;
       int row = cells[static_cast<size_t>(rng.range(0, static_cast<int>(cells.size())))].first;
+      for (const GenCell& f : o.cells)
+        if (f.code >= 48 && f.code <= 52) row = f.row;
       for (int c = 0; c < kCols; ++c)
         if (exists(row, c) && isPlain(map[at(row, c)])) map[at(row, c)] = 47 + map[at(row, c)];
-      int core = row % 2 ? 4 : 5;
-      int& v = map[at(row, core)];
-      if (v >= 48 && v <= 52) v += 5;
-      else if (isPlain(v)) v += 52;
+      // The lock cores: the chained balls nearest to column 2 and its mirror.
+      for (int c : {2, 1, 3, 0, 4}) {
+        int& v = map[at(row, c)];
+        if (v < 48 || v > 52) continue;
+        v += 5;
+        map[at(row, mirrorCol(row, c))] += map[at(row, mirrorCol(row, c))] >= 48 && map[at(row, mirrorCol(row, c))] <= 52 ? 5 : 0;
+        break;
+      }
       continue;
     }
-    sprinkle(map, rng, plainCells(map, o.rows, false), count, [&](int b, int) { return m->code(b, rng, colours); });
+    sprinkle(map, rng, plainCells(map, 1, o.rows), count, [&](int b, int) { return m->code(b, rng, colours); });
   }
   for (const GenCell& c : o.cells) {
-    map[at(c.row, c.col)] = c.code;
+    // A coloured family member in a colour the level lacks takes the board's colour at its cell.
+    int code = c.code;
+    bool family = (code >= 23 && code <= 32) || (code >= 43 && code <= 72);
+    if (family) {
+      int start = code - (code - (code < 33 ? 23 : 43)) % 5;
+      int colour = (code - start) + 1;
+      if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+        code = start + colours[static_cast<size_t>(layout.colourAt(c.row, c.col))] - 1;
+    }
+    map[at(c.row, c.col)] = code;
     holdUp(map, layout, colours, c.row, c.col);
   }
   // The boss fills the cells around it itself.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BallColorNames.h"
+#include "board/BallMarks.h"
 #include "board/BoardGeometry.h"
 #include "level/LevelData.h"
 
@@ -14,6 +15,20 @@ constexpr int kLeastRows = 12;
 const engine::Color kBackdrop = engine::Color::rgba8(33, 43, 69);
 const engine::Color kBand = engine::Color::rgba8(43, 54, 82);
 const engine::Color kLabel = engine::Color::rgba8(217, 224, 242);
+// The mark the game draws over a ball of the code, from fresh mark behaviours so that it follows the
+// game; "" for none.
+std::string markOf(int code) {
+  auto first = [](const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); };
+  if (code == 19) return MarkChange().change_sprite;
+  if (code >= 23 && code <= 27) return MarkMinus().minusSprite;
+  if (code >= 28 && code <= 32) return first(MarkClose().sprites);
+  if (code >= 43 && code <= 47) return MarkAdd().addSprite;
+  if (code >= 48 && code <= 52) return MarkChain().chainSprite;
+  if (code >= 53 && code <= 57) return first(MarkLockCore().sprites);
+  if (code >= 58 && code <= 62) return MarkCloud().cloudSprite;
+  if (code >= 68 && code <= 72) return MarkGlass().glassSprite;
+  return "";
+}
 }  // namespace
 
 engine::DrawList LevelPicture() {
@@ -52,7 +67,14 @@ engine::DrawList LevelPicture() {
       ball.sprite = "ball_" + std::string(BallColorName(code));
       ball.center = {kMargin + kPictureCell * (static_cast<float>(c) + (r % 2 ? 1.0f : 0.5f)), y};
       ball.size = {kPictureCell, kPictureCell};
+      // The boss fills the cells around it.
+      if (code == static_cast<int>(BallColor::boss)) ball.size = {kPictureCell * 2.6f, kPictureCell * 2.6f};
       list.add(ball);
+      std::string mark = markOf(code);
+      if (!mark.empty()) {
+        ball.sprite = mark;
+        list.add(ball);
+      }
     }
   }
   return list;

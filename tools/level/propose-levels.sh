@@ -26,7 +26,7 @@ propose() {
   # Modes in a mixed cycle; tutorial levels keep the mode their lesson needs.
   local cycle=(0 2 3 0 4 2 1 3 0 2)
   mode=${cycle[$(( (n * 7) % 10 ))]}
-  rows=$(( 12 + n / 8 ))
+  rows=$(( 14 + n / 6 ))
   (( rows > 44 )) && rows=$(( 36 + n % 9 ))
   colors=$(( n < 10 ? 3 : n < 60 ? 4 : 5 ))
   if (( wave == 9 )); then rows=$(( rows + 6 )); fi                       # the hard one of the wave

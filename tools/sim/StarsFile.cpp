@@ -20,7 +20,9 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
   return true;
 }
 
-bool writeFile(const std::string& path, const std::string& text, std::string& error) {
+}  // namespace
+
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
   std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -42,6 +44,7 @@ bool writeFile(const std::string& path, const std::string& text, std::string& er
   return true;
 }
 
+namespace {
 // The [begin, end) of the line at pos without its line ending.
 std::pair<size_t, size_t> lineAt(const std::string& text, size_t pos) {
   size_t end = text.find('\n', pos);
@@ -50,14 +53,13 @@ std::pair<size_t, size_t> lineAt(const std::string& text, size_t pos) {
   if (stop > pos && text[stop - 1] == '\r') --stop;
   return {pos, stop};
 }
-}  // namespace
 
-bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3) {
+// Replaces the first line that begins with `head` by `line`, keeping its line ending.
+bool replaceLine(std::string& text, const std::string& head, const std::string& line) {
   for (size_t pos = 0; pos < text.size();) {
     auto [begin, stop] = lineAt(text, pos);
-    if (text.compare(begin, 6, "STARS ") == 0) {
-      text.replace(begin, stop - begin,
-                   "STARS " + std::to_string(star1) + "/" + std::to_string(star2) + "/" + std::to_string(star3));
+    if (text.compare(begin, head.size(), head) == 0) {
+      text.replace(begin, stop - begin, line);
       return true;
     }
     size_t next = text.find('\n', pos);
@@ -66,6 +68,13 @@ bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3) {
   }
   return false;
 }
+}  // namespace
+
+bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3) {
+  return replaceLine(text, "STARS ", "STARS " + std::to_string(star1) + "/" + std::to_string(star2) + "/" + std::to_string(star3));
+}
+
+bool ReplaceLimitLine(std::string& text, int limit) { return replaceLine(text, "LIMIT ", "LIMIT 0/" + std::to_string(limit)); }
 
 std::optional<float> ReadMoveLimit(const std::string& text) {
   for (size_t pos = 0; pos < text.size();) {
@@ -86,22 +95,6 @@ std::optional<float> ReadMoveLimit(const std::string& text) {
   return std::nullopt;
 }
 
-bool WriteStarsToFile(const std::string& path, int star1, int star2, int star3, std::string& error) {
-  std::string text;
-  if (!readFile(path, text, error)) return false;
-  // The measured scores are what a first try plays with: the file holds them before the easing.
-  if (auto limit = ReadMoveLimit(text)) {
-    LevelStartValues file = FileValuesForFirstTry({*limit, star1, star2, star3});
-    star2 = file.star2;
-    star3 = file.star3;
-  }
-  if (!ReplaceStarsLine(text, star1, star2, star3)) {
-    error = "'" + path + "' has no STARS line";
-    return false;
-  }
-  return writeFile(path, text, error);
-}
-
 bool UpdateManifestEntry(const std::string& manifestPath, const std::string& entry, const std::string& md5,
                          std::string& error) {
   std::string text;
@@ -111,7 +104,7 @@ bool UpdateManifestEntry(const std::string& manifestPath, const std::string& ent
     auto [begin, stop] = lineAt(text, pos);
     if (text.compare(begin, key.size(), key) == 0) {
       text.replace(begin + key.size(), stop - begin - key.size(), md5);
-      return writeFile(manifestPath, text, error);
+      return WriteTextFile(manifestPath, text, error);
     }
     size_t next = text.find('\n', pos);
     if (next == std::string::npos) break;

@@ -7,12 +7,13 @@
 // Replaces the value of the first STARS line of a level text, keeping its line ending; false when the
 // text has no STARS line (an XML level, say).
 bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3);
+// Replaces the first LIMIT line by "LIMIT 0/limit" (moves), keeping its line ending; false when
+// the text has none.
+bool ReplaceLimitLine(std::string& text, int limit);
 // The move limit of a level text's LIMIT line, if it has one.
 std::optional<float> ReadMoveLimit(const std::string& text);
-// Rewrites the STARS line of a level file (through a temporary file renamed over it) so that a first
-// try plays with the given thresholds: the two upper ones are raised by what the level start easing
-// takes off under the file's move limit (and kept 2000 apart, as the easing keeps them).
-bool WriteStarsToFile(const std::string& path, int star1, int star2, int star3, std::string& error);
+// Writes a file through a temporary file renamed over it; false with the reason.
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
 // Sets the MD5 of the manifest entry `entry` ("levels/3.txt") in the manifest file; false when the
 // entry is missing or the file cannot be written.
 bool UpdateManifestEntry(const std::string& manifestPath, const std::string& entry, const std::string& md5,

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/core/AssetsDir.h"
+#include "Calibration.h"
+#include "Curve.h"
 #include "SimOptions.h"
 #include "SimPool.h"
 #include "SimStats.h"
@@ -40,17 +42,41 @@ bool readText(const std::string& path, std::string& out) {
   return true;
 }
 
-std::string starsLineOf(const std::string& path) {
-  std::string text;
-  if (!readText(path, text)) return "";
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("STARS ", 0) == 0) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line.substr(6);
+// Calibrates one level (its text read from its source), prints nothing, fills the level's JSON and
+// returns its line for the summary; with --write the level file, its manifest entry and the record
+// take the result.
+std::string calibrateOne(const LevelArg& l, const SimOptions& o, SimJob job, int jobs, const std::string& levelsDir,
+                         const std::string& record, nlohmann::ordered_json& j, bool& failed) {
+  if (job.level.text.empty() && !readText(l.sourcePath, job.level.text)) {
+    failed = true;
+    return l.name + ": cannot read " + l.sourcePath + "\n";
+  }
+  Calibration c = CalibrateLevel(job, l.level.number, o.runs, o.seed, jobs);
+  nlohmann::ordered_json entry = CalibrationJson(c);
+  j["calibration"] = entry;
+  char pass[64];
+  std::snprintf(pass, sizeof pass, "pass %.1f%% (intended %.1f%%)", c.stats.passRate * 100, c.intended * 100);
+  std::string line = l.name + ": " + pass + ", LIMIT " + std::to_string(c.fileLimit) + " (" +
+                     std::to_string(c.firstTryMoves) + " moves at a first try)";
+  if (c.stars.ok)
+    line += ", STARS " + std::to_string(c.stars.star1) + "/" + std::to_string(c.stars.star2) + "/" +
+            std::to_string(c.stars.star3) + " as played";
+  if (o.write) {
+    std::string werr;
+    bool ok = WriteTextFile(l.sourcePath, c.text, werr);
+    if (ok && !l.manifestEntry.empty()) {
+      try {
+        ok = UpdateManifestEntry(levelsDir + "/files.txt", l.manifestEntry, Util::md5file(l.sourcePath), werr);
+      } catch (const std::exception& e) {
+        ok = false;
+        werr = e.what();
+      }
     }
-  return "";
+    ok = ok && UpdateRecord(record, entry, werr);
+    line += ok ? ", written" : ", not written: " + werr;
+    if (!ok) failed = true;
+  }
+  return line + "\n";
 }
 
 void drawProgress(const std::string& level, int done, int total) {
@@ -72,6 +98,18 @@ int main(int argc, char** argv) {
   }
   SimOptions o = *parsed;
   if (o.help) return toolcli::Help(SimOptions::usage());
+  std::string record = o.record.empty() ? PLINKORA_SIM_RECORD : o.record;
+  if (!o.curve.empty()) {
+    std::string rerr;
+    nlohmann::ordered_json rows = ReadRecord(record, rerr);
+    if (!rerr.empty() || !WriteCurve(rows, o.curve, PLINKORA_SIM_SVG_CONVERTER, rerr)) {
+      std::fprintf(stderr, "plinkora-sim: %s\n", rerr.c_str());
+      return 1;
+    }
+    std::printf("%s: %zu levels\n", o.curve.c_str(), rows.size());
+    return 0;
+  }
+  if (o.calibrate && !o.runsGiven) o.runs = 1000;
   std::string assets = engine::AssetsDir::find(o.assets, PLINKORA_SIM_ASSETS);
   // Installed, the levels are those of the assets folder.
   std::string levelsDir = !o.levelsDir.empty()                          ? o.levelsDir
@@ -107,12 +145,23 @@ int main(int argc, char** argv) {
   bool failed = false;
   std::vector<LevelStats> stats;
   nlohmann::ordered_json doc = nlohmann::ordered_json::array();
-  std::string calibration;
   for (const LevelArg& l : levels) {
     SimJob job;
     job.level = l.level;
     job.bot = o.bot;
     job.assets = assets;
+    if (o.calibrate) {
+      nlohmann::ordered_json j;
+      j["level"] = l.name;
+      // Each level is said when it is done: calibrating many takes a while.
+      std::string line = calibrateOne(l, o, job, jobs, levelsDir, record, j, failed);
+      if (!o.json) {
+        std::printf("%s", line.c_str());
+        std::fflush(stdout);
+      }
+      doc.push_back(j);
+      continue;
+    }
     auto t0 = std::chrono::steady_clock::now();
     std::vector<SimResult> results = PlayRuns(job, o.runs, o.seed, jobs, [&](int done, int total) {
       if (tty) drawProgress(l.name, done, total);
@@ -121,49 +170,16 @@ int main(int argc, char** argv) {
     LevelStats s = Summarise(l.name, o.bot, results, wall);
     if (s.failed == s.runs) failed = true;
     nlohmann::ordered_json j = StatsJson(s);
-    if (o.calibrate) {
-      StarsProposal p = ProposeStars(results);
-      std::string current = starsLineOf(l.sourcePath);
-      nlohmann::ordered_json c;
-      c["current"] = current;
-      c["wins"] = p.wins;
-      std::string line = l.name + ": STARS " + (current.empty() ? "?" : current);
-      if (p.ok) {
-        c["proposed"] = {p.star1, p.star2, p.star3};
-        line += " -> " + std::to_string(p.star1) + "/" + std::to_string(p.star2) + "/" + std::to_string(p.star3) +
-                " (from " + std::to_string(p.wins) + " wins)";
-        if (o.write) {
-          std::string werr;
-          bool ok = WriteStarsToFile(l.sourcePath, p.star1, p.star2, p.star3, werr);
-          if (ok && !l.manifestEntry.empty()) {
-            try {
-              ok = UpdateManifestEntry(levelsDir + "/files.txt", l.manifestEntry, Util::md5file(l.sourcePath), werr);
-            } catch (const std::exception& e) {
-              ok = false;
-              werr = e.what();
-            }
-          }
-          c["written"] = ok;
-          line += ok ? ", written to " + l.sourcePath : ", not written: " + werr;
-          if (!ok) failed = true;
-        }
-      } else {
-        line += ": no winning run, nothing to propose";
-      }
-      j["calibration"] = c;
-      calibration += line + "\n";
-    }
     doc.push_back(j);
     stats.push_back(std::move(s));
   }
   if (o.json) {
     std::printf("%s\n", doc.dump(2).c_str());
   } else {
-    std::printf("%s", StatsTable(stats).c_str());
+    if (!stats.empty()) std::printf("%s", StatsTable(stats).c_str());
     for (const LevelStats& s : stats) {
       if (s.failed) std::printf("%s: %d runs failed, first: %s\n", s.level.c_str(), s.failed, s.firstError.c_str());
     }
-    if (!calibration.empty()) std::printf("\n%s", calibration.c_str());
   }
   return failed ? 1 : 0;
 }

@@ -27,6 +27,7 @@
 #include "level/Util.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "play/targets/LevelStartEasing.h"
 #include "play/mainscript.h"
 
 #include "GameScreenTestSupport.h"
@@ -63,11 +64,13 @@ TEST_F(LevelStart, BuiltInLevelReportsItsBoardInPlaying) {
   auto report = nlohmann::json::parse(BuildHeadlessReport(engine_, {1, 5, 1080, 1920}));
   EXPECT_EQ(report["state"], "Playing");
   EXPECT_EQ(report["level"], 1);
-  EXPECT_EQ(report["movesLeft"], 20);  // 30 in the file, 10 fewer after the level start easing
 
   std::ifstream in(testsupport::assetsDir() + "/levels/1.txt");
   std::vector<std::vector<int>> fileRows;
   for (std::string line; std::getline(in, line);) {
+    // The file's move limit, as the level start eases it for a first try.
+    if (line.rfind("LIMIT 0/", 0) == 0)
+      EXPECT_EQ(report["movesLeft"], static_cast<int>(EaseLevelStart({std::stof(line.substr(8)), 1, 2, 3}, 0, 1).limit));
     if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
     std::istringstream s(line);
     std::vector<int> row;

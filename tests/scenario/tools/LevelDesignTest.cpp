@@ -9,6 +9,7 @@
 #include "LevelLint.h"
 #include "ToolRun.h"
 #include "level/LevelData.h"
+#include "level/Util.h"
 
 namespace fs = std::filesystem;
 
@@ -30,9 +31,16 @@ TEST(LevelDesign, EveryBuiltInLevelLintsCleanAndIsListedInTheManifest) {
   ToolOutcome r = RunTool(PLINKORA_LEVEL_TOOL, "lint" + files);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out, "");
+  // The manifest lists every level with the digest of the file as it is.
   std::ifstream manifest(kLevelDir / "files.txt");
   int listed = 0;
-  for (std::string line; std::getline(manifest, line);) listed += line.empty() ? 0 : 1;
+  for (std::string line; std::getline(manifest, line);) {
+    if (line.empty()) continue;
+    ++listed;
+    size_t bar = line.find('|');
+    ASSERT_NE(bar, std::string::npos) << line;
+    EXPECT_EQ(line.substr(bar + 1), Util::md5file((kLevelDir.parent_path() / line.substr(0, bar)).string())) << line;
+  }
   EXPECT_EQ(listed, kLevels);
   EXPECT_FALSE(fs::exists(kLevelDir / (std::to_string(kLevels + 1) + ".txt")));
 }
