@@ -13,16 +13,52 @@ namespace {
 bool catches(const Graphic* g) { return g && g->visible && g->raycastTarget; }
 }  // namespace
 
+namespace {
+// Where an object sits in a walk of every scene's tree (scene, root, child, ...), or empty when it
+// hangs in no loaded scene; earlier paths come first in the walk.
+std::vector<size_t> treePath(Engine& engine, const GameObject& object) {
+  std::vector<size_t> path;
+  const GameObject* o = &object;
+  for (; o->parent(); o = o->parent()) {
+    const auto& siblings = o->parent()->children();
+    size_t i = 0;
+    while (i < siblings.size() && siblings[i].get() != o) ++i;
+    path.push_back(i);
+  }
+  std::vector<Scene*> scenes = engine.scenes().scenes();
+  for (size_t s = 0; s < scenes.size(); ++s) {
+    if (scenes[s] != o->scene()) continue;
+    const auto& roots = scenes[s]->roots();
+    for (size_t r = 0; r < roots.size(); ++r) {
+      if (roots[r].get() != o) continue;
+      path.push_back(r);
+      path.push_back(s);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+  }
+  return {};
+}
+}  // namespace
+
 std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
+  // The canvases keep a list of themselves; put in the order of a walk over every object, which
+  // breaks ties between canvases of the same order.
+  std::vector<std::pair<std::vector<size_t>, Canvas*>> found;
+  for (Component* component : engine.listed(typeIdOf<Canvas>())) {
+    auto* c = static_cast<Canvas*>(component);
+    GameObject* o = c->gameObject();
+    if (!o || !o->activeInHierarchy() || o->getComponent<Canvas>() != c || !c->visible) continue;
+    bool nested = false;
+    for (GameObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
+    if (nested) continue;  // nested canvases belong to their root canvas
+    std::vector<size_t> path = treePath(engine, *o);
+    if (!path.empty()) found.push_back({std::move(path), c});
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Canvas*> out;
-  engine.forEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    auto* c = o.getComponent<Canvas>();
-    if (!c || !c->visible) return;
-    for (GameObject* p = o.parent(); p; p = p->parent())
-      if (p->getComponent<Canvas>()) return;  // nested canvases belong to their root canvas
-    out.push_back(c);
-  });
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     bool ao = a->renderMode == Canvas::RenderMode::Overlay, bo = b->renderMode == Canvas::RenderMode::Overlay;
     if (ao != bo) return !ao;
