@@ -112,9 +112,58 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
           if (GameObject* f = o->find(nameOrPath.substr(slash + 1)); f && f->activeInHierarchy()) return f;
     return nullptr;
   }
-  for (Scene* s : sm.scenes())
-    if (GameObject* f = findByName(s->roots(), nameOrPath)) return f;
-  return nullptr;
+  // The first active one in the walk order; a name many objects share is walked for as before.
+  constexpr size_t kIndexedCandidates = 8;
+  auto it = byName_.find(nameOrPath);
+  if (it == byName_.end()) return nullptr;
+  if (it->second.size() > kIndexedCandidates) {
+    for (Scene* s : sm.scenes())
+      if (GameObject* f = findByName(s->roots(), nameOrPath)) return f;
+    return nullptr;
+  }
+  GameObject* best = nullptr;
+  std::vector<size_t> bestPath;
+  for (GameObject* o : it->second) {
+    if (!o->activeInHierarchy()) continue;
+    std::vector<size_t> path = treePath(*o);
+    if (path.empty() || (best && !(path < bestPath))) continue;
+    best = o;
+    bestPath = std::move(path);
+  }
+  return best;
+}
+
+std::vector<size_t> Engine::treePath(const GameObject& object) const {
+  std::vector<size_t> path;
+  const GameObject* o = &object;
+  for (; o->parent(); o = o->parent()) {
+    const auto& siblings = o->parent()->children();
+    size_t i = 0;
+    while (i < siblings.size() && siblings[i].get() != o) ++i;
+    path.push_back(i);
+  }
+  std::vector<Scene*> scenes = const_cast<SceneManager&>(scenes_).scenes();
+  for (size_t s = 0; s < scenes.size(); ++s) {
+    if (scenes[s] != o->scene_) continue;
+    const auto& roots = scenes[s]->roots();
+    for (size_t r = 0; r < roots.size(); ++r) {
+      if (roots[r].get() != o) continue;
+      path.push_back(r);
+      path.push_back(s);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+  }
+  return {};
+}
+
+void Engine::nameAdded(GameObject* object) { byName_[object->name()].push_back(object); }
+
+void Engine::nameRemoved(GameObject* object) {
+  auto it = byName_.find(object->name());
+  if (it == byName_.end()) return;
+  std::erase(it->second, object);
+  if (it->second.empty()) byName_.erase(it);
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {

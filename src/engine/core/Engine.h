@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/CalendarClock.h"
@@ -96,6 +97,9 @@ class Engine {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   // Calls fn on every object of every loaded scene, inactive ones included, depth first.
   void forEachObject(const std::function<void(GameObject&)>& fn) const;
+  // Where the object comes in forEachObject's walk, as indices (scene, root, child, ...): earlier
+  // objects have smaller paths. Empty when the object hangs in no loaded scene.
+  std::vector<size_t> treePath(const GameObject& object) const;
 
   // ---- listed components
   // Components of a kind looked up often (canvases) keep themselves in a list of their type, so a
@@ -138,6 +142,10 @@ class Engine {
   }
 
   // ---- used by GameObject and Behaviour
+  // Keeps the objects findable by name: an object enters under its name and leaves before renaming
+  // or going away.
+  void nameAdded(GameObject* object);
+  void nameRemoved(GameObject* object);
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
   void queueAwake(Behaviour* b);
@@ -176,6 +184,11 @@ class Engine {
   size_t nullBehaviours_ = 0;
   std::vector<Behaviour*> hooks_[kHookCount];
   std::vector<std::pair<TypeId, std::vector<Component*>>> listed_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   size_t nullHooks_[kHookCount] = {};
   std::vector<Handle<GameObject>> pendingDestroy_;
   struct Timed {

@@ -13,34 +13,6 @@ namespace {
 bool catches(const Graphic* g) { return g && g->visible && g->raycastTarget; }
 }  // namespace
 
-namespace {
-// Where an object sits in a walk of every scene's tree (scene, root, child, ...), or empty when it
-// hangs in no loaded scene; earlier paths come first in the walk.
-std::vector<size_t> treePath(Engine& engine, const GameObject& object) {
-  std::vector<size_t> path;
-  const GameObject* o = &object;
-  for (; o->parent(); o = o->parent()) {
-    const auto& siblings = o->parent()->children();
-    size_t i = 0;
-    while (i < siblings.size() && siblings[i].get() != o) ++i;
-    path.push_back(i);
-  }
-  std::vector<Scene*> scenes = engine.scenes().scenes();
-  for (size_t s = 0; s < scenes.size(); ++s) {
-    if (scenes[s] != o->scene()) continue;
-    const auto& roots = scenes[s]->roots();
-    for (size_t r = 0; r < roots.size(); ++r) {
-      if (roots[r].get() != o) continue;
-      path.push_back(r);
-      path.push_back(s);
-      std::reverse(path.begin(), path.end());
-      return path;
-    }
-  }
-  return {};
-}
-}  // namespace
-
 std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
   // The canvases keep a list of themselves; put in the order of a walk over every object, which
   // breaks ties between canvases of the same order.
@@ -52,7 +24,7 @@ std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
     bool nested = false;
     for (GameObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
     if (nested) continue;  // nested canvases belong to their root canvas
-    std::vector<size_t> path = treePath(engine, *o);
+    std::vector<size_t> path = engine.treePath(*o);
     if (!path.empty()) found.push_back({std::move(path), c});
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
