@@ -234,3 +234,24 @@ TEST_F(EngineFixture, FrameHooksRunInTheOrderBehavioursCameWhateverOrderTheyStar
   std::vector<std::string> want = {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"};
   EXPECT_EQ(log, want);
 }
+
+TEST_F(EngineFixture, FindByNameTakesTheFirstInWalkOrderAndFollowsRenames) {
+  // Made in one order, walked in another: the child of the first root comes before the second root.
+  GameObject* first = engine.createObject("First");
+  GameObject* second = engine.createObject("Star");
+  GameObject* deep = engine.createObject("Star", first);
+  EXPECT_EQ(engine.find("Star"), deep);
+  first->setActive(false);
+  EXPECT_EQ(engine.find("Star"), second);
+  first->setActive(true);
+  deep->setName("Moon");
+  EXPECT_EQ(engine.find("Star"), second);
+  EXPECT_EQ(engine.find("Moon"), deep);
+  engine.destroy(second);
+  engine.runFrame();
+  EXPECT_EQ(engine.find("Star"), nullptr);
+  // A name many objects share is found the same way.
+  std::vector<GameObject*> dots;
+  for (int i = 0; i < 20; ++i) dots.push_back(engine.createObject("Dot", i < 10 ? nullptr : first));
+  EXPECT_EQ(engine.find("Dot"), dots[10]);
+}
