@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/AssetsDir.h"
+#include "level/Settings.h"
 
 #ifndef PLINKORA_DEFAULT_ASSETS
 #define PLINKORA_DEFAULT_ASSETS "assets"
@@ -55,6 +56,7 @@ std::string AppOptions::usage() {
          "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
          "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
+         "  --setting KEY=VALUE   override a setting of assets/settings.json (also PLINKORA_KEY_NAME)\n"
          "  --verbose             show every log line (the console shows warnings and errors only)\n"
          "  --help                this text\n"
          "Keys in the game window:\n"
@@ -125,6 +127,14 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.seed = s;
+    } else if (a == "--setting") {
+      auto v = value("KEY=VALUE");
+      if (!v) return std::nullopt;
+      if (v->find('=') == std::string::npos || v->front() == '=') {
+        error = "--setting needs KEY=VALUE, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.settings.push_back(*v);
     } else if (a == "--renderer") {
       auto v = value("auto, gl or software");
       if (!v) return std::nullopt;
@@ -146,4 +156,14 @@ std::string AppOptions::resolvedAssets() const { return engine::AssetsDir::find(
 
 void AppOptions::applyLogLevel() const {
   engine::Log::setConsoleLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+}
+
+bool AppOptions::loadSettings(std::string& error) const {
+  Settings loaded;
+  if (!loaded.loadFile(resolvedAssets() + "/settings.json", error)) return false;
+  loaded.applyEnvironment();
+  for (const std::string& s : settings)
+    if (!loaded.applyOverride(s, error)) return false;
+  Settings::current() = std::move(loaded);
+  return true;
 }

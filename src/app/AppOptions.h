@@ -21,6 +21,7 @@ struct AppOptions {
   std::string assetsDir;      // empty: $PLINKORA_ASSETS, else the build's assets folder
   std::optional<uint64_t> seed;
   std::string renderer = "auto";  // auto, gl, software
+  std::vector<std::string> settings;  // --setting KEY=VALUE, over assets/settings.json and the environment
 
   // Parses the arguments after the program name; nullopt with a one-line reason on a bad command line.
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
@@ -28,6 +29,9 @@ struct AppOptions {
   static std::string usage();
   // Sets the console's log level from --verbose.
   void applyLogLevel() const;
+  // Loads Settings::current(): <assets>/settings.json, the environment, then --setting; false with
+  // the reason for a broken file or override.
+  bool loadSettings(std::string& error) const;
   // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the installed folder beside the
   // program, else the compiled-in build folder.
   std::string resolvedAssets() const;

@@ -1,8 +1,10 @@
 #include "app/LevelRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/HeadlessReport.h"
@@ -65,9 +67,22 @@ int playedLevel(const LevelRunOptions& o) {
   return stored > 0 ? stored : 1;
 }
 
+// True once the level has waited for the player for a whole frame: that frame ran the game's own
+// win/lose check on the settled board, so the state read afterwards is the one the player sees.
+std::function<bool()> settledSince(engine::Engine& engine) {
+  return [&engine, since = int64_t(-1)]() mutable {
+    if (!levelIdle(engine)) {
+      since = -1;
+      return false;
+    }
+    if (since < 0) since = engine.time().frameCount;
+    return engine.time().frameCount > since;
+  };
+}
+
 }  // namespace
 
-bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets, std::string& message) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
@@ -77,14 +92,14 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
   if (!o.levelFile.empty()) {
     LevelFileRead read = ReadLevelFile(o.levelFile);
     if (!read.text) {
-      std::fprintf(stderr, "plinkora: cannot play the level file: %s\n", read.error.c_str());
+      message = "cannot play the level file: " + read.error;
       return false;
     }
     setup.levelText = std::move(read.text);
   }
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
-    std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
+    message = "the scene '" + o.scene + "' cannot be loaded: " + error;
     return false;
   }
   return true;
@@ -140,7 +155,8 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   LevelStartCheck check;
-  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
+  if (std::string message; !OpenLevelRunScreen(engine, o, assets, message))
+    return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
   if (o.scene == "game") {
     runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
     if (std::string why = LevelStartCheck::failure(); !why.empty()) {
@@ -157,9 +173,9 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
   }
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
-    runner.runFrames(a.frames);
+    runner.runFrames(std::max(0, a.frames - static_cast<int>(engine.time().frameCount)));
   else
-    runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+    runner.runUntil(settledSince(engine), kIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   if (o.demo) {
@@ -227,9 +243,14 @@ int runWindowLevel(const LevelRunOptions& o) {
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
   LevelStartCheck check;
-  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   SdlRunLoop loop(engine, input);
   bool loadChecked = o.scene != "game", loadFailed = false;
+  if (std::string message; !OpenLevelRunScreen(engine, o, assets, message)) {
+    // Nothing to play: the reason stays on screen until the player closes the window.
+    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+    ShowLoadFailureNotice(engine, message);
+    loadChecked = loadFailed = true;
+  }
   loop.run(a.frames, [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {
       loadChecked = true;
@@ -323,6 +344,7 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
 
 int RunLevel(const LevelRunOptions& o) {
   o.app.applyLogLevel();
+  if (std::string error; !o.app.loadSettings(error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }

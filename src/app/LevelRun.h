@@ -34,8 +34,9 @@ struct LevelRunOptions {
 bool WantsLevelRun(const std::vector<std::string>& args);
 // Splits off the level options and parses the rest as usual; nullopt with the reason on a bad line.
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error);
-// Opens the screen the options ask for (reading a level file); false (said on stderr) when it cannot.
-bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets);
+// Opens the screen the options ask for (reading a level file); false with the reason when it cannot.
+bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets,
+                        std::string& message);
 // The calendar start of a headless run: --clock, else the fixed default.
 int64_t HeadlessClockStart(const LevelRunOptions& options);
 // Runs the level as asked; returns the process exit code.

@@ -36,7 +36,10 @@ class ScriptSession : public ScriptHost {
     if (!o_.app.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(o_.app.dataDir) / Prefs::kFileName);
     if (!o_.record.empty()) recorder_ = std::make_unique<InputRecorder>(o_.record, o_.commandLine, seed_, clock_, screen_);
     newEngine();
-    return OpenLevelRunScreen(*engine_, o_, assets_);
+    std::string message;
+    if (OpenLevelRunScreen(*engine_, o_, assets_, message)) return true;
+    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+    return false;
   }
 
   HeadlessRunner& runner() override { return *runner_; }

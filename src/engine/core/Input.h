@@ -1,6 +1,7 @@
 #pragma once
 // Pointer and key state for one frame. Mouse and touch both drive the pointer. Backends (the window,
 // the headless runner, tests) queue events; the frame loop applies them at the start of a frame.
+// The one-frame flags (pressed, released, back) hold from the start of a frame to the start of the next.
 #include <vector>
 
 #include "engine/core/DeviceInput.h"
@@ -45,10 +46,9 @@ class Input {
   const DeviceInput& devices() const { return devices_; }
 
   // ---- frame loop
-  // Applies queued events to this frame's state.
+  // Clears the last frame's one-frame flags and applies queued events to this frame's state; a
+  // release after this frame's press (or a press after its release) stays queued for the next frame.
   void beginFrame();
-  // Clears the one-frame flags.
-  void endFrame();
   // Screen size in pixels, kept by the backend.
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 s) { screen_ = s; }

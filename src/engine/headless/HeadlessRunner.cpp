@@ -16,6 +16,10 @@ HeadlessRunner::HeadlessRunner(Engine& engine, Vec2 screen, FrameCapture* captur
   audio->setDevice(&audio_);
 }
 
+HeadlessRunner::~HeadlessRunner() {
+  if (AudioSystem* audio = engine_.system<AudioSystem>(); audio && audio->device() == &audio_) audio->setDevice(nullptr);
+}
+
 void HeadlessRunner::setScreen(Vec2 screen) {
   screen_ = screen;
   engine_.input().setScreenSize(screen);

@@ -22,6 +22,11 @@ class HeadlessRunner {
   // Sets the screen size and, with recordSound, routes the engine's audio to the recording device.
   HeadlessRunner(Engine& engine, Vec2 screen = {1080, 1920}, FrameCapture* capture = nullptr,
                  bool recordSound = true);
+  // Takes the recording device away from the engine: sounds still playing when the engine's objects
+  // go (a looping music kept across screens) stop without reaching it.
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
   Engine& engine() { return engine_; }
   NullAudioDevice& audio() { return audio_; }

@@ -1,9 +1,10 @@
 #pragma once
-// HTTP GET and local file reads on a worker thread; each result is handed to the main thread through
+// HTTP GET, downloads to files and local file reads on a worker thread; each result is handed to the main thread through
 // a MainThreadQueue, where the callback runs. Requests run one after another in the order given.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -31,6 +32,9 @@ class WebClient {
   void getText(std::string url, Callback done, WebRequestOptions options = {});
   // GETs the address and hands the body over as bytes.
   void getBytes(std::string url, Callback done, WebRequestOptions options = {});
+  // GETs the address into a temporary file beside target and renames it over target once the whole
+  // body arrived (see httpDownload); the response carries only bytesReceived.
+  void download(std::string url, std::filesystem::path target, Callback done, WebRequestOptions options = {});
   // Reads a local file (path or "file://" address) as text.
   void readFile(std::string pathOrUrl, Callback done);
 

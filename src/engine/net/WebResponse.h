@@ -1,5 +1,6 @@
 #pragma once
 // What a web request or local file read produced.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@ struct WebResponse {
   std::string text;
   // The body, for BodyKind::Bytes.
   std::vector<std::uint8_t> bytes;
+  // Body bytes that arrived (for a download to a file, the file's size).
+  std::size_t bytesReceived = 0;
 };
+
+// Largest body a request takes when the caller names no limit.
+constexpr std::size_t kDefaultBodyLimit = std::size_t(64) << 20;
 
 // Limits of one HTTP request.
 struct WebRequestOptions {
@@ -30,6 +36,8 @@ struct WebRequestOptions {
   long connectTimeoutMs = 10000;
   // Longest time for the whole transfer.
   long timeoutMs = 30000;
+  // Largest body taken; a longer one (announced or sent) fails the request.
+  std::size_t maxBodyBytes = kDefaultBodyLimit;
 };
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -22,9 +24,8 @@ struct Outcome {
   std::string out;
 };
 
-// Runs plinkora with the arguments (stderr folded into the output), without any display.
-Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
-  std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " " + redirect;
+// Runs a shell command and collects what it writes on standard output.
+Outcome run(const std::string& cmd) {
   Outcome r{0, {}};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return {-1, "popen failed"};
@@ -34,6 +35,11 @@ Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") 
   int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
+}
+
+// Runs plinkora with the arguments (stderr folded into the output), without any display.
+Outcome plinkora(const std::string& args, const std::string& redirect = "2>&1") {
+  return run("env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR "/src/app/plinkora " + args + " " + redirect);
 }
 
 // Runs plinkora and keeps only what it wrote on standard error.
@@ -50,6 +56,12 @@ struct TempDir {
   ~TempDir() { fs::remove_all(path); }
   std::string file(const std::string& name) const { return (path / name).string(); }
 };
+
+// The bytes of a literal, NUL bytes inside included, without its terminator.
+template <size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
 
 void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -112,9 +124,9 @@ TEST(AppCommand, ALevelThatCannotBePlayedExitsOneWithItsReasonAndNoReport) {
   fs::create_symlink("/dev/zero", dir.path / "zero.txt");
   fs::create_directories(dir.path / "folder.txt");
   write(dir.file("empty.txt"), "");
-  write(dir.file("binary.txt"), std::string("\x7f" "ELF\x02\x01\x00\x00\xff\xfe", 11));
-  write(dir.file("nul.txt"), std::string("MODE 0\n1 2\0 3\n", 15));
-  write(dir.file("utf16.txt"), std::string("\xff\xfeM\0O\0D\0E\0 \0" "0\0\n\0", 18));
+  write(dir.file("binary.txt"), bytes("\x7f" "ELF\x02\x01\x00\x00\xff\xfe"));
+  write(dir.file("nul.txt"), bytes("MODE 0\n1 2\0 3\n"));
+  write(dir.file("utf16.txt"), bytes("\xff\xfeM\0O\0D\0E\0 \0" "0\0\n\0"));
   write(dir.file("colours.txt"), "COLOR LIMIT 9\n1 2 3\n");
   write(dir.file("huge-number.txt"), "LIMIT 0/99999999999999\n1 2 3\n");
   write(dir.file("oversized.txt"), std::string(2 << 20, '1'));
@@ -187,4 +199,45 @@ TEST(AppCommand, ADataFolderThatCannotBeWrittenIsReportedHeadlessToo) {
     EXPECT_EQ(r.status, 0) << folder << ": " << r.out;
     EXPECT_NE(r.out.find("kept in memory only"), std::string::npos) << folder << ": " << r.out;
   }
+}
+
+TEST(AppCommand, UntilIdleReportsTheStateAfterTheGamesOwnEndCheck) {
+  // A level without moves is lost at the first check once play begins.
+  TempDir dir("idle");
+  std::ifstream in(PLINKORA_SOURCE_DIR "/assets/levels/1.txt");
+  std::string text, line;
+  while (std::getline(in, line)) text += (line.rfind("LIMIT", 0) == 0 ? "LIMIT 0/0" : line) + "\n";
+  write(dir.file("no-moves.txt"), text);
+  Outcome r = plinkora("--headless --until-idle --level-file " + dir.file("no-moves.txt"), "2>/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"state\":\"GameOver\""), std::string::npos) << r.out;
+}
+
+TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  // On a virtual display, with the machine's own sound choice; only standard error is kept.
+  auto window = [](const std::string& args) {
+    return run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER xvfb-run -a " PLINKORA_BINARY_DIR "/src/app/plinkora " +
+               args + " 2>&1 >/dev/null");
+  };
+  TempDir data("window");
+  Outcome played = window("--level 1 --frames 20 --data-dir " + data.path.string());
+  EXPECT_EQ(played.status, 0) << played.out;
+  int soundLines = 0;
+  std::istringstream lines(played.out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.rfind("[warning] ", 0) == 0 || line.rfind("[error] ", 0) == 0) << line;
+    soundLines += line.find("sound") != std::string::npos || line.find("ALSA") != std::string::npos;
+  }
+  EXPECT_LE(soundLines, 1) << played.out;
+
+  Outcome missing = window("--level 301 --frames 20 --data-dir " + data.path.string());
+  EXPECT_EQ(missing.status, 1) << missing.out;
+  EXPECT_NE(missing.out.find("level 301: there is no such level"), std::string::npos) << missing.out;
+  EXPECT_EQ(storedOpenLevel(data), 1);
+
+  ::mkfifo(data.file("pipe.txt").c_str(), 0600);
+  Outcome pipe = window("--frames 20 --level-file " + data.file("pipe.txt") + " --data-dir " + data.path.string());
+  EXPECT_EQ(pipe.status, 1) << pipe.out;
+  EXPECT_NE(pipe.out.find("is a named pipe"), std::string::npos) << pipe.out;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "level/BallCreatorLevelReader.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/ResourceMgr.h"
 #include "level/Util.h"
 
@@ -87,6 +89,25 @@ TEST_F(LevelSource, DataDirectoryWinsOverBuiltInAndEmptyFilesCountAsMissing) {
     if (c.builtIn) BuiltIn(level, c.builtIn);
     QApp::Instance().loadLevelFromResource = c.resourceOnly;
     EXPECT_EQ(ResourceMgr::LoadLevel(level), c.expected);
+  }
+}
+
+TEST_F(LevelSource, ADataFileThatIsNoRegularFileFailsWithItsReasonInsteadOfFallingBack) {
+  fs::path levels = root_ / "data" / "quillaby" / "levels";
+  ::mkfifo((levels / "40.txt").c_str(), 0600);
+  fs::create_symlink("/dev/zero", levels / "41.txt");
+  fs::create_directories(levels / "42.txt");
+  Write(levels / "43.txt", std::string(kMaxLevelFileBytes + 1, '1'));
+  const std::pair<int, const char*> cases[] = {
+      {40, "is a named pipe"}, {41, "is a device"}, {42, "is a directory"}, {43, "larger than the limit"}};
+  for (const auto& [level, reason] : cases) {
+    SCOPED_TRACE(level);
+    BuiltIn(level, "MODE 1\n1 2 3\n");
+    BallCreatorLevelReader reader;
+    LevelLoadResult r = reader.LoadDataFromLocal(level);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(reason), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find((levels / (std::to_string(level) + ".txt")).string()), std::string::npos) << r.error;
   }
 }
 
