@@ -19,6 +19,8 @@ BotSession::BotSession(engine::Vec2 screen) {
   runner_ = std::make_unique<engine::HeadlessRunner>(*engine_, screen);
 }
 
+BotSession::~BotSession() { engine_.reset(); }
+
 bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error) {
   seed_ = seed;
   level_ = level.number;

@@ -99,6 +99,10 @@ class Behaviour : public Component {
   static constexpr uint8_t kLateUpdateEmpty = 4;
   uint8_t emptyHooks_ = 0;
   size_t engineIndex_ = 0;
+  // Where the behaviour sits in the engine's list of each frame hook (fixed, update, late), or
+  // kNoHookIndex once that hook was found empty or the behaviour left.
+  static constexpr size_t kNoHookIndex = ~size_t{0};
+  size_t hookIndex_[3] = {kNoHookIndex, kNoHookIndex, kNoHookIndex};
   std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };
 

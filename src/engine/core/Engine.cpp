@@ -112,9 +112,58 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
           if (GameObject* f = o->find(nameOrPath.substr(slash + 1)); f && f->activeInHierarchy()) return f;
     return nullptr;
   }
-  for (Scene* s : sm.scenes())
-    if (GameObject* f = findByName(s->roots(), nameOrPath)) return f;
-  return nullptr;
+  // The first active one in the walk order; a name many objects share is walked for as before.
+  constexpr size_t kIndexedCandidates = 8;
+  auto it = byName_.find(nameOrPath);
+  if (it == byName_.end()) return nullptr;
+  if (it->second.size() > kIndexedCandidates) {
+    for (Scene* s : sm.scenes())
+      if (GameObject* f = findByName(s->roots(), nameOrPath)) return f;
+    return nullptr;
+  }
+  GameObject* best = nullptr;
+  std::vector<size_t> bestPath;
+  for (GameObject* o : it->second) {
+    if (!o->activeInHierarchy()) continue;
+    std::vector<size_t> path = treePath(*o);
+    if (path.empty() || (best && !(path < bestPath))) continue;
+    best = o;
+    bestPath = std::move(path);
+  }
+  return best;
+}
+
+std::vector<size_t> Engine::treePath(const GameObject& object) const {
+  std::vector<size_t> path;
+  const GameObject* o = &object;
+  for (; o->parent(); o = o->parent()) {
+    const auto& siblings = o->parent()->children();
+    size_t i = 0;
+    while (i < siblings.size() && siblings[i].get() != o) ++i;
+    path.push_back(i);
+  }
+  std::vector<Scene*> scenes = const_cast<SceneManager&>(scenes_).scenes();
+  for (size_t s = 0; s < scenes.size(); ++s) {
+    if (scenes[s] != o->scene_) continue;
+    const auto& roots = scenes[s]->roots();
+    for (size_t r = 0; r < roots.size(); ++r) {
+      if (roots[r].get() != o) continue;
+      path.push_back(r);
+      path.push_back(s);
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+  }
+  return {};
+}
+
+void Engine::nameAdded(GameObject* object) { byName_[object->name()].push_back(object); }
+
+void Engine::nameRemoved(GameObject* object) {
+  auto it = byName_.find(object->name());
+  if (it == byName_.end()) return;
+  std::erase(it->second, object);
+  if (it->second.empty()) byName_.erase(it);
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
@@ -136,6 +185,24 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
   for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) walk(s->roots(), fn);
 }
 
+void Engine::listComponent(Component* component) {
+  for (auto& [type, list] : listed_)
+    if (type == component->typeId()) return list.push_back(component);
+  listed_.push_back({component->typeId(), {component}});
+}
+
+void Engine::unlistComponent(Component* component) {
+  for (auto& [type, list] : listed_)
+    if (type == component->typeId()) std::erase(list, component);
+}
+
+const std::vector<Component*>& Engine::listed(TypeId type) const {
+  static const std::vector<Component*> kNone;
+  for (auto& [t, list] : listed_)
+    if (t == type) return list;
+  return kNone;
+}
+
 void Engine::registerBehaviour(Behaviour* b) {
   b->engineIndex_ = behaviours_.size();
   behaviours_.push_back(b);
@@ -146,6 +213,48 @@ void Engine::unregisterBehaviour(Behaviour* b) {
   if (i < behaviours_.size() && behaviours_[i] == b) {
     behaviours_[i] = nullptr;
     ++nullBehaviours_;
+  }
+  for (int h = 0; h < kHookCount; ++h) dropFromHook(static_cast<Hook>(h), b);
+}
+
+void Engine::dropFromHook(Hook hook, Behaviour* b) {
+  size_t i = b->hookIndex_[hook];
+  b->hookIndex_[hook] = Behaviour::kNoHookIndex;
+  if (i < hooks_[hook].size() && hooks_[hook][i] == b) {
+    hooks_[hook][i] = nullptr;
+    ++nullHooks_[hook];
+  }
+}
+
+void Engine::runHook(Hook hook, bool snapshot) {
+  // A behaviour whose hook turns out to be the empty default leaves that hook's list for good, so a
+  // frame walks only the behaviours that do something in it.
+  static constexpr uint8_t kEmpty[kHookCount] = {Behaviour::kFixedUpdateEmpty, Behaviour::kUpdateEmpty,
+                                                 Behaviour::kLateUpdateEmpty};
+  std::vector<Behaviour*>& list = hooks_[hook];
+  size_t count = list.size();
+  for (size_t i = 0; i < (snapshot ? count : list.size()); ++i) {
+    Behaviour* b = list[i];
+    if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+    if (!(b->emptyHooks_ & kEmpty[hook])) {
+      switch (hook) {
+        case kFixedHook: b->fixedUpdate(); break;
+        case kUpdateHook: b->update(); break;
+        default: b->lateUpdate(); break;
+      }
+    }
+    // The hook may have removed the behaviour (its entry is null then) or found itself empty.
+    if (list[i] == b && (b->emptyHooks_ & kEmpty[hook])) dropFromHook(hook, b);
+  }
+}
+
+void Engine::compactHooks() {
+  for (int h = 0; h < kHookCount; ++h) {
+    std::vector<Behaviour*>& list = hooks_[h];
+    if (nullHooks_[h] <= 64 || nullHooks_[h] * 4 <= list.size()) continue;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+    nullHooks_[h] = 0;
   }
 }
 
@@ -181,14 +290,33 @@ void Engine::endBatch() {
 void Engine::callStarts() {
   // Only behaviours that became enabled since the last frame wait here; one switched off again
   // before its turn is queued anew when it is switched back on.
+  std::vector<Handle<Behaviour>> started;
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Behaviour* b = startQueue_[i].get();
     if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->start();
+      started.push_back(startQueue_[i]);
     }
   }
   startQueue_.clear();
+  std::vector<Behaviour*> fresh;
+  for (auto& h : started)
+    if (Behaviour* b = h.get()) fresh.push_back(b);
+  if (fresh.empty()) return;
+  // Only started behaviours get frame hooks, so the hook lists hold just those, kept in the order
+  // the behaviours came (their place in behaviours_), which is the order their hooks run in.
+  auto earlier = [](const Behaviour* a, const Behaviour* b) { return a->engineIndex_ < b->engineIndex_; };
+  std::sort(fresh.begin(), fresh.end(), earlier);
+  for (int h = 0; h < kHookCount; ++h) {
+    std::vector<Behaviour*>& list = hooks_[h];
+    std::erase(list, nullptr);
+    nullHooks_[h] = 0;
+    size_t middle = list.size();
+    list.insert(list.end(), fresh.begin(), fresh.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<long>(middle), list.end(), earlier);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookIndex_[h] = i;
+  }
 }
 
 void Engine::runFrame() {
@@ -214,27 +342,16 @@ void Engine::runFrame() {
     time_.fixedAccumulator -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->fixedStep(time_.fixedDeltaTime);
-    for (size_t i = 0; i < behaviours_.size(); ++i)
-      if (Behaviour* b = behaviours_[i];
-          b && !(b->emptyHooks_ & Behaviour::kFixedUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
-        b->fixedUpdate();
+    runHook(kFixedHook, false);
     routines_.runPhysicsPhase();
   }
 
   callStarts();
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = behaviours_[i];
-        b && !(b->emptyHooks_ & Behaviour::kUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
-      b->update();
+  runHook(kUpdateHook, true);
   routines_.runUpdatePhase();
   tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
   if (tweens_.size() > 0) markDirty();
-  count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = behaviours_[i];
-        b && !(b->emptyHooks_ & Behaviour::kLateUpdateEmpty) && b->started_ && b->isActiveAndEnabled())
-      b->lateUpdate();
+  runHook(kLateHook, true);
 
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->render();
   routines_.runEndOfFramePhase();
@@ -369,6 +486,7 @@ void Engine::applyDestroys() {
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->engineIndex_ = i;
     nullBehaviours_ = 0;
   }
+  compactHooks();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/CalendarClock.h"
@@ -96,6 +97,18 @@ class Engine {
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   // Calls fn on every object of every loaded scene, inactive ones included, depth first.
   void forEachObject(const std::function<void(GameObject&)>& fn) const;
+  // Where the object comes in forEachObject's walk, as indices (scene, root, child, ...): earlier
+  // objects have smaller paths. Empty when the object hangs in no loaded scene.
+  std::vector<size_t> treePath(const GameObject& object) const;
+
+  // ---- listed components
+  // Components of a kind looked up often (canvases) keep themselves in a list of their type, so a
+  // lookup reads that list instead of walking every object.
+  void listComponent(Component* component);
+  // Takes a component off its type's list (it is going away).
+  void unlistComponent(Component* component);
+  // The listed components of a type, in the order they were listed.
+  const std::vector<Component*>& listed(TypeId type) const;
 
   // While a batch is open, awake/onEnable of new behaviours wait until the batch closes (scene loads).
   void beginBatch() { ++batch_; }
@@ -129,6 +142,10 @@ class Engine {
   }
 
   // ---- used by GameObject and Behaviour
+  // Keeps the objects findable by name: an object enters under its name and leaves before renaming
+  // or going away.
+  void nameAdded(GameObject* object);
+  void nameRemoved(GameObject* object);
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
   void queueAwake(Behaviour* b);
@@ -141,6 +158,14 @@ class Engine {
 
  private:
   void callStarts();
+  // The frame hooks, each with the behaviours that may still have it, in the order they came.
+  enum Hook { kFixedHook, kUpdateHook, kLateHook, kHookCount };
+  // Calls one hook on every started, active behaviour of its list; `snapshot` stops at the list's
+  // length at the start (behaviours added meanwhile wait for the next frame).
+  void runHook(Hook hook, bool snapshot);
+  // Drops the behaviour from one hook list (the entry turns null until the next compaction).
+  void dropFromHook(Hook hook, Behaviour* b);
+  void compactHooks();
   void deliverDestroyHooks(GameObject& object);
 
   struct SystemEntry {
@@ -157,6 +182,14 @@ class Engine {
   std::vector<SystemEntry> systems_;
   std::vector<Behaviour*> behaviours_;
   size_t nullBehaviours_ = 0;
+  std::vector<Behaviour*> hooks_[kHookCount];
+  std::vector<std::pair<TypeId, std::vector<Component*>>> listed_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  size_t nullHooks_[kHookCount] = {};
   std::vector<Handle<GameObject>> pendingDestroy_;
   struct Timed {
     Handle<GameObject> object;

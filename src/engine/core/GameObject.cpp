@@ -11,13 +11,21 @@ namespace engine {
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
   registerIn(engine.registry());
+  engine.nameAdded(this);
 }
 
 GameObject::~GameObject() {
+  engine_->nameRemoved(this);
   // Children first, then components (each told it is leaving).
   children_.clear();
   for (auto& c : components_) c->onDetach();
   components_.clear();
+}
+
+void GameObject::setName(std::string name) {
+  engine_->nameRemoved(this);
+  name_ = std::move(name);
+  engine_->nameAdded(this);
 }
 
 Scene* GameObject::scene() const {

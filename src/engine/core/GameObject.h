@@ -22,7 +22,7 @@ class GameObject : public Object {
 
   // ---- identity
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   // True when the tag equals the given text.

@@ -21,6 +21,11 @@ class Canvas : public Component {
   float scaleFactor(Vec2 screen) const;
   // The canvas's size in canvas units for a screen size.
   Vec2 size(Vec2 screen) const { return screen / scaleFactor(screen); }
+
+ protected:
+  // A canvas keeps itself on its engine's list of canvases while it exists.
+  void onAttach() override;
+  void onDetach() override;
 };
 
 }  // namespace engine

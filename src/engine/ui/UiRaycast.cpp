@@ -14,15 +14,23 @@ bool catches(const Graphic* g) { return g && g->visible && g->raycastTarget; }
 }  // namespace
 
 std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
+  // The canvases keep a list of themselves; put in the order of a walk over every object, which
+  // breaks ties between canvases of the same order.
+  std::vector<std::pair<std::vector<size_t>, Canvas*>> found;
+  for (Component* component : engine.listed(typeIdOf<Canvas>())) {
+    auto* c = static_cast<Canvas*>(component);
+    GameObject* o = c->gameObject();
+    if (!o || !o->activeInHierarchy() || o->getComponent<Canvas>() != c || !c->visible) continue;
+    bool nested = false;
+    for (GameObject* p = o->parent(); p && !nested; p = p->parent()) nested = p->getComponent<Canvas>() != nullptr;
+    if (nested) continue;  // nested canvases belong to their root canvas
+    std::vector<size_t> path = engine.treePath(*o);
+    if (!path.empty()) found.push_back({std::move(path), c});
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Canvas*> out;
-  engine.forEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    auto* c = o.getComponent<Canvas>();
-    if (!c || !c->visible) return;
-    for (GameObject* p = o.parent(); p; p = p->parent())
-      if (p->getComponent<Canvas>()) return;  // nested canvases belong to their root canvas
-    out.push_back(c);
-  });
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.second);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     bool ao = a->renderMode == Canvas::RenderMode::Overlay, bo = b->renderMode == Canvas::RenderMode::Overlay;
     if (ao != bo) return !ao;

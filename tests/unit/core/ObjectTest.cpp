@@ -208,3 +208,50 @@ TEST_F(EngineFixture, EmptyFrameHooksAreSkippedOthersStillRun) {
   engine.runFrames(5);
   EXPECT_EQ(b->late, 5);
 }
+
+TEST_F(EngineFixture, FrameHooksRunInTheOrderBehavioursCameWhateverOrderTheyStarted) {
+  // c starts first, a last, b is switched off and on again after it started; many behaviours that
+  // never start and one that leaves sit between them.
+  GameObject* o = engine.createObject("o");
+  Recorder* a = recorder(o, "a");
+  a->setEnabled(false);
+  Recorder* b = recorder(o, "b");
+  b->setEnabled(false);
+  for (int i = 0; i < 100; ++i) engine.createObject("idle")->addComponent<LateOnly>()->setEnabled(false);
+  GameObject* gone = engine.createObject("gone");
+  recorder(gone, "x");
+  recorder(o, "c");
+  engine.runFrame();
+  b->setEnabled(true);
+  engine.runFrame();
+  a->setEnabled(true);
+  b->setEnabled(false);
+  b->setEnabled(true);
+  engine.destroy(gone);
+  engine.runFrame();
+  log.clear();
+  engine.runFrame();
+  std::vector<std::string> want = {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(EngineFixture, FindByNameTakesTheFirstInWalkOrderAndFollowsRenames) {
+  // Made in one order, walked in another: the child of the first root comes before the second root.
+  GameObject* first = engine.createObject("First");
+  GameObject* second = engine.createObject("Star");
+  GameObject* deep = engine.createObject("Star", first);
+  EXPECT_EQ(engine.find("Star"), deep);
+  first->setActive(false);
+  EXPECT_EQ(engine.find("Star"), second);
+  first->setActive(true);
+  deep->setName("Moon");
+  EXPECT_EQ(engine.find("Star"), second);
+  EXPECT_EQ(engine.find("Moon"), deep);
+  engine.destroy(second);
+  engine.runFrame();
+  EXPECT_EQ(engine.find("Star"), nullptr);
+  // A name many objects share is found the same way.
+  std::vector<GameObject*> dots;
+  for (int i = 0; i < 20; ++i) dots.push_back(engine.createObject("Dot", i < 10 ? nullptr : first));
+  EXPECT_EQ(engine.find("Dot"), dots[10]);
+}

@@ -174,3 +174,25 @@ TEST(ClickOverUI, InstanceClearsWhenDestroyed) {
 }
 
 }  // namespace
+
+TEST(UiCanvases, OrderedBySortingOrderThenByPlaceInTheScene) {
+  Engine e;
+  // Made in one order, placed in another: a canvas under a later root, one switched off, one nested.
+  GameObject* second = e.createObject("Second");
+  GameObject* first = makeCanvas(e);
+  GameObject* late = makeCanvas(e);
+  late->getComponent<Canvas>()->sortingOrder = -1;
+  GameObject* hidden = makeCanvas(e);
+  hidden->setActive(false);
+  GameObject* under = e.createObject("Under", second);
+  under->addComponent<Canvas>();
+  GameObject* nested = e.createObject("Nested", first);
+  nested->addComponent<Canvas>();
+  std::vector<Canvas*> got = UiRaycast::canvases(e);
+  std::vector<Canvas*> want = {late->getComponent<Canvas>(), under->getComponent<Canvas>(),
+                               first->getComponent<Canvas>()};
+  EXPECT_EQ(got, want);
+  e.destroyImmediate(second);
+  want = {late->getComponent<Canvas>(), first->getComponent<Canvas>()};
+  EXPECT_EQ(UiRaycast::canvases(e), want) << "a canvas leaves the list with its object";
+}
