@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/AssetsDir.h"
 #include "level/Settings.h"
 
 #ifndef PLINKORA_DEFAULT_ASSETS
@@ -52,11 +53,25 @@ std::string AppOptions::usage() {
          "  --screen WxH          screen size in pixels (window default 540x960, headless 1080x1920)\n"
          "  --renderer R          auto (GL on a graphics device, else software), gl or software\n"
          "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/plinkora)\n"
-         "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else the build's assets)\n"
+         "  --assets DIR          assets folder (default: $PLINKORA_ASSETS, else ../share/plinkora\n"
+         "                        beside the program, else the build's assets)\n"
          "  --seed S              seed of the game's random source\n"
          "  --setting KEY=VALUE   override a setting of assets/settings.json (also PLINKORA_KEY_NAME)\n"
          "  --verbose             show every log line (the console shows warnings and errors only)\n"
-         "  --help                this text\n";
+         "  --help                this text\n"
+         "Keys in the game window:\n"
+         "  Left, Right           turn the aim (held longer, faster)\n"
+         "  Up, Space             fire\n"
+         "  Tab, Down             swap the launcher balls\n"
+         "  Escape                back\n"
+         "  F11                   full screen on and off\n"
+         "Game controller:\n"
+         "  left stick, d-pad     turn the aim\n"
+         "  A                     fire\n"
+         "  X                     swap the launcher balls\n"
+         "  B                     back\n"
+         "The mouse and the touch screen aim and fire as well; whichever was used last sets the aim.\n"
+         "The window opens where it was left (size, place, full screen), unless --screen is given.\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -137,11 +152,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
   return o;
 }
 
-std::string AppOptions::resolvedAssets() const {
-  if (!assetsDir.empty()) return assetsDir;
-  if (const char* env = std::getenv("PLINKORA_ASSETS"); env && *env) return env;
-  return PLINKORA_DEFAULT_ASSETS;
-}
+std::string AppOptions::resolvedAssets() const { return engine::AssetsDir::find(assetsDir, PLINKORA_DEFAULT_ASSETS); }
 
 void AppOptions::applyLogLevel() const {
   engine::Log::setConsoleLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);

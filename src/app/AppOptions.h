@@ -32,6 +32,7 @@ struct AppOptions {
   // Loads Settings::current(): <assets>/settings.json, the environment, then --setting; false with
   // the reason for a broken file or override.
   bool loadSettings(std::string& error) const;
-  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the compiled-in build folder.
+  // The assets folder to use: --assets, else $PLINKORA_ASSETS, else the installed folder beside the
+  // program, else the compiled-in build folder.
   std::string resolvedAssets() const;
 };

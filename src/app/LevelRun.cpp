@@ -10,7 +10,9 @@
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
 #include "app/LoadFailureNotice.h"
+#include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScriptRun.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -78,8 +80,8 @@ std::function<bool()> settledSince(engine::Engine& engine) {
   };
 }
 
-// The chosen screen with the level (or level file) of the command line; false with the message.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets, std::string& message) {
+// The screen the options ask for; false with the message when it cannot be opened.
+bool openLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets, std::string& message) {
   GameScreenSetup setup;
   setup.assets = assets;
   setup.scene = o.scene;
@@ -102,6 +104,19 @@ bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string&
   return true;
 }
 
+}  // namespace
+
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
+  std::string message;
+  if (openLevelRunScreen(engine, o, assets, message)) return true;
+  std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+  return false;
+}
+
+int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
+
+namespace {
+
 // The headless demo's few lines: what the bot did with the level.
 void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
   int refused = 0, popped = 0, dropped = 0;
@@ -120,6 +135,7 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
+  if (!o.input.empty() || !o.record.empty()) return RunScriptedHeadless(o);
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
@@ -143,11 +159,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
   }
   Engine engine;
+  engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
   LevelStartCheck check;
-  if (std::string message; !openGameScreen(engine, o, assets, message))
-    return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
+  if (!OpenLevelRunScreen(engine, o, assets)) return 1;
   if (o.scene == "game") {
     runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
     if (std::string why = LevelStartCheck::failure(); !why.empty()) {
@@ -181,17 +197,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
-  if (o.shots.any()) {
-    // The shots, then the final board, state, score and stars.
-    auto j = nlohmann::ordered_json::parse(report);
-    j["shots"] = ShotsJson(shots);
-    for (const char* late : {"board", "state", "score", "stars"}) {
-      auto v = j[late];
-      j.erase(late);
-      j[late] = v;
-    }
-    report = j.dump();
-  }
+  if (o.shots.any()) report = WithShots(report, shots);
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -209,6 +215,11 @@ int runHeadlessLevel(const LevelRunOptions& o) {
 
 int runWindowLevel(const LevelRunOptions& o) {
   const AppOptions& a = o.app;
+  // Said before the window opens, not after the player has closed it.
+  if (!a.screenshot.empty() && a.frames <= 0) {
+    std::fprintf(stderr, "plinkora: --screenshot in a window needs --frames N (it is taken of the last frame)\n");
+    return 2;
+  }
   SdlContext sdl(true);
   if (!sdl.ok() || !sdl.hasDisplay()) {
     std::fprintf(stderr, "plinkora: no display found. Run the level without a window:\n"
@@ -228,6 +239,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // The window opens where it was left, unless the command line gives a size.
+  const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
+  if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
@@ -238,7 +252,7 @@ int runWindowLevel(const LevelRunOptions& o) {
   LevelStartCheck check;
   SdlRunLoop loop(engine, input);
   bool loadChecked = o.scene != "game", loadFailed = false;
-  if (std::string message; !openGameScreen(engine, o, assets, message)) {
+  if (std::string message; !openLevelRunScreen(engine, o, assets, message)) {
     // Nothing to play: the reason stays on screen until the player closes the window.
     std::fprintf(stderr, "plinkora: %s\n", message.c_str());
     ShowLoadFailureNotice(engine, message);
@@ -256,13 +270,12 @@ int runWindowLevel(const LevelRunOptions& o) {
     }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
     if (engine.input().backPressed()) loop.quit();
-    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
-        BallCreator::speedupflag == 0)
-      BallCreator::speedupflag = 1;
+    ApplyPlayerFrameRules(engine);
   });
   Prefs::global().save();
+  if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
   if (!a.screenshot.empty() && !renderer->captureDone()) {
-    std::fprintf(stderr, "plinkora: the screenshot needs --frames N (it is taken of the last frame)\n");
+    std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
   }
   return loadFailed ? 1 : 0;
@@ -278,10 +291,12 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene" || a == "--input" ||
+                      a == "--record" || a == "--clock";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -295,6 +310,16 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--input") {
+      o.input = args[++i];
+    } else if (a == "--record") {
+      o.record = args[++i];
+    } else if (a == "--clock") {
+      o.clock = CalendarClock::parseIso(args[++i]);
+      if (!o.clock) {
+        error = "--clock needs a date and time like 2027-02-28T09:00:00, not '" + args[i] + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       o.scene = args[++i];
     } else if (a == "--demo") {

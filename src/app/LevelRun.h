@@ -3,12 +3,17 @@
 // opens the game screen in a window, or, with --headless, runs it without one and writes the JSON
 // report. `--scene NAME` opens another scene the same way; `--demo` lets the bot play a level headless
 // and prints a short summary.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "app/HeadlessShots.h"
+
+namespace engine {
+class Engine;
+}
 
 struct LevelRunOptions {
   int level = 0;              // 0: the level last chosen ("OpenLevel"), else 1
@@ -18,6 +23,10 @@ struct LevelRunOptions {
   bool untilIdle = false;     // run until the level waits for the player
   std::string report;         // where the JSON report goes ("" = standard output)
   ShotPlan shots;             // --shots and --bot
+  std::string input;          // --input: the input script to play (headless)
+  std::string record;         // --record: where the recording of the run goes
+  std::optional<int64_t> clock;  // --clock: the calendar's start in a headless run (UTC)
+  std::string commandLine;    // the arguments as given (a recording names them)
   AppOptions app;             // everything else on the command line
 };
 
@@ -25,5 +34,9 @@ struct LevelRunOptions {
 bool WantsLevelRun(const std::vector<std::string>& args);
 // Splits off the level options and parses the rest as usual; nullopt with the reason on a bad line.
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error);
+// Opens the screen the options ask for (reading a level file); false (said on stderr) when it cannot.
+bool OpenLevelRunScreen(engine::Engine& engine, const LevelRunOptions& options, const std::string& assets);
+// The calendar start of a headless run: --clock, else the fixed default.
+int64_t HeadlessClockStart(const LevelRunOptions& options);
 // Runs the level as asked; returns the process exit code.
 int RunLevel(const LevelRunOptions& options);

@@ -5,10 +5,17 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class FieldReader;
+}
+
 class GifImageAnimation : public engine::Behaviour {
  public:
   std::vector<std::string> sprites;
   float framesPerSecond = 8;
+
+  // Reads the sprites and the frame rate.
+  void readFields(engine::FieldReader& r);
 
   void update() override;
 

@@ -4,6 +4,7 @@
 #include "ball/BallTypesRegistry.h"
 #include "ball/obstacles/ObstacleTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
+#include "fx/FxTypesRegistry.h"
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 
@@ -13,4 +14,5 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerObstacleTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
   registerLooksTypes(behaviours, handlers);
+  registerFxTypes(behaviours, handlers);
 }

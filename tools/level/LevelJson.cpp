@@ -7,7 +7,11 @@ nlohmann::ordered_json LevelModelJson(const std::string& file, const LevelLoadRe
   nlohmann::ordered_json j;
   j["file"] = file;
   j["ok"] = result.ok;
-  if (!result.ok) j["error"] = result.error;
+  // A failed parse leaves a model nobody can play: only the reason is printed.
+  if (!result.ok) {
+    j["error"] = result.error;
+    return j;
+  }
   j["mode"] = static_cast<int>(LevelData::mode);
   j["maxCols"] = reader.maxCols;
   j["maxRows"] = reader.maxRows;

@@ -10,45 +10,57 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
+#include "ToolCli.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: plinkora-scene check [--assets DIR] [--sprites FILE] [FILE...]\n"
-               "  checks scene and template files; with no FILE, all of <assets>/scenes and <assets>/templates\n";
-  return 2;
-}
+constexpr const char* kTool = "plinkora-scene";
+constexpr const char* kUsage =
+    "usage: plinkora-scene check [--assets DIR] [--sprites FILE] [FILE...]\n"
+    "  checks scene and template files; with no FILE, all of <assets>/scenes and <assets>/templates\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::string(argv[1]) != "check") return usage();
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  if (argc >= 2 && toolcli::IsHelp(argv[1])) return toolcli::Help(kUsage);
+  if (argc < 2) return toolcli::Wrong(kTool, "name the command (check)");
+  if (std::string(argv[1]) != "check") return toolcli::Wrong(kTool, std::string("unknown command ") + argv[1]);
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   std::string sprites;
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--assets" || arg == "--sprites") && i + 1 < argc) {
+    if (toolcli::IsHelp(arg)) return toolcli::Help(kUsage);
+    if (arg == "--assets" || arg == "--sprites") {
+      if (i + 1 >= argc) return toolcli::Wrong(kTool, arg + " needs a value");
       (arg == "--assets" ? assets : sprites) = argv[++i];
-    } else if (arg.rfind("--", 0) == 0) {
-      return usage();
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return toolcli::Wrong(kTool, "unknown option " + arg);
     } else {
       files.push_back(arg);
     }
   }
-  if (files.empty()) files = engine::SceneLoader::dataFiles(assets);
+  if (files.empty()) {
+    files = engine::SceneLoader::dataFiles(assets);
+    // Nothing to check is a wrong assets folder, never a pass.
+    if (files.empty()) {
+      std::cerr << kTool << ": no scene or template files under " << assets << "/scenes or " << assets
+                << "/templates\n";
+      return 1;
+    }
+  }
 
   engine::Engine engine;
   engine::SceneLoader& loader = engine::SceneLoader::install(engine, assets);
   registerGameTypes(loader.types().behaviours, loader.types().handlers);
   if (!sprites.empty() && !loader.types().sprites.load(sprites)) {
-    std::cerr << "plinkora-scene: cannot read the sprite list " << sprites << "\n";
+    std::cerr << kTool << ": cannot read the sprite list " << sprites << "\n";
     return 2;
   }
   if (sprites.empty() && !loader.types().sprites.known() && fs::exists(PLINKORA_DEFAULT_SPRITES))

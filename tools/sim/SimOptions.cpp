@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "bot/Bots.h"
+#include "SimBots.h"
 
 namespace {
 template <class T>
@@ -14,7 +14,7 @@ bool parseNumber(const std::string& s, T& out) {
 
 std::string SimOptions::usage() {
   std::string names;
-  for (const auto& n : BotNames()) names += (names.empty() ? "" : ", ") + n;
+  for (const auto& n : SimBotNames()) names += (names.empty() ? "" : ", ") + n;
   return "usage: plinkora-sim [--bot NAME] [--runs N] [--jobs J] [--seed S] [--json]\n"
          "                    [--calibrate [--write]] [--assets DIR] [--levels-dir DIR] LEVEL...\n"
          "Plays each level (a number or a level file) N times with the seeds S, S+1, ... in J processes\n"
@@ -44,9 +44,11 @@ std::optional<SimOptions> SimOptions::parse(const std::vector<std::string>& args
     }
     if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "--bot") {
+      return o;
+    }
+    if (a == "--bot") {
       o.bot = args[++i];
-      if (!MakeBot(o.bot, 1)) {
+      if (!IsSimBot(o.bot)) {
         error = "unknown bot '" + o.bot + "'";
         return std::nullopt;
       }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "SimBots.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -94,13 +95,13 @@ SimResult PlayOne(const SimJob& job, uint64_t seed) {
   SimResult r;
   r.seed = seed;
   auto t0 = std::chrono::steady_clock::now();
-  auto bot = MakeBot(job.bot, seed);
-  if (!bot) {
+  if (!IsSimBot(job.bot)) {
     r.error = "unknown bot '" + job.bot + "'";
     return r;
   }
   BotSession session;
   if (!session.open(job.level, seed, job.assets, r.error)) return r;
+  auto bot = MakeSimBot(job.bot, seed, session.runner());
   r.run = PlayLevel(session, *bot, job.reports);
   r.ok = true;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -10,10 +10,12 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/AssetsDir.h"
 #include "SimOptions.h"
 #include "SimPool.h"
 #include "SimStats.h"
 #include "StarsFile.h"
+#include "ToolCli.h"
 #include "level/Util.h"
 
 namespace {
@@ -66,20 +68,15 @@ int main(int argc, char** argv) {
   std::string error;
   auto parsed = SimOptions::parse(args, error);
   if (!parsed) {
-    std::fprintf(stderr, "plinkora-sim: %s\n%s", error.c_str(), SimOptions::usage().c_str());
-    return 2;
+    return toolcli::Wrong("plinkora-sim", error);
   }
   SimOptions o = *parsed;
-  if (o.help) {
-    std::printf("%s", SimOptions::usage().c_str());
-    return 0;
-  }
-  std::string assets = o.assets;
-  if (assets.empty()) {
-    const char* env = std::getenv("PLINKORA_ASSETS");
-    assets = env && *env ? env : PLINKORA_SIM_ASSETS;
-  }
-  std::string levelsDir = o.levelsDir.empty() ? PLINKORA_SIM_LEVELS : o.levelsDir;
+  if (o.help) return toolcli::Help(SimOptions::usage());
+  std::string assets = engine::AssetsDir::find(o.assets, PLINKORA_SIM_ASSETS);
+  // Installed, the levels are those of the assets folder.
+  std::string levelsDir = !o.levelsDir.empty()                          ? o.levelsDir
+                          : std::filesystem::is_directory(PLINKORA_SIM_LEVELS) ? PLINKORA_SIM_LEVELS
+                                                                          : assets + "/levels";
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   std::vector<LevelArg> levels;

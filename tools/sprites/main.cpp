@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/AssetsDir.h"
 #include "ContactSheet.h"
+#include "ToolCli.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/SortingLayers.h"
@@ -17,13 +19,11 @@
 
 namespace {
 
-int usage() {
-  std::fputs("usage: plinkora-sprites sheet OUT.png [--filter PREFIX]... [--columns N] [--assets DIR]\n"
-             "  draws every sprite of <assets>/sprites with its name under it; --filter keeps names that\n"
-             "  start with PREFIX (repeatable); tall sheets become OUT_0.png, OUT_1.png, ...\n",
-             stderr);
-  return 2;
-}
+constexpr const char* kTool = "plinkora-sprites";
+constexpr const char* kUsage =
+    "usage: plinkora-sprites sheet OUT.png [--filter PREFIX]... [--columns N] [--assets DIR]\n"
+    "  draws every sprite of <assets>/sprites with its name under it; --filter keeps names that\n"
+    "  start with PREFIX (repeatable); tall sheets become OUT_0.png, OUT_1.png, ...\n";
 
 bool parseCount(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -33,10 +33,13 @@ bool parseCount(const std::string& s, int& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || std::string(argv[1]) != "sheet") return usage();
+  for (int i = 1; i < argc; ++i)
+    if (toolcli::IsHelp(argv[i])) return toolcli::Help(kUsage);
+  if (argc < 2) return toolcli::Wrong(kTool, "name the command (sheet)");
+  if (std::string(argv[1]) != "sheet") return toolcli::Wrong(kTool, std::string("unknown command ") + argv[1]);
+  if (argc < 3 || argv[2][0] == '-') return toolcli::Wrong(kTool, "name the picture to write (sheet OUT.png)");
   std::string out = argv[2];
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   ContactSheetOptions options;
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];
@@ -45,13 +48,14 @@ int main(int argc, char** argv) {
       options.prefixes.push_back(argv[++i]);
     } else if (arg == "--columns" && hasValue) {
       if (!parseCount(argv[++i], options.columns)) {
-        std::fprintf(stderr, "plinkora-sprites: --columns needs a number from 1 to 100, not '%s'\n", argv[i]);
-        return 2;
+        return toolcli::Wrong(kTool, std::string("--columns needs a number from 1 to 100, not '") + argv[i] + "'");
       }
     } else if (arg == "--assets" && hasValue) {
       assets = argv[++i];
+    } else if (arg == "--filter" || arg == "--columns" || arg == "--assets") {
+      return toolcli::Wrong(kTool, arg + " needs a value");
     } else {
-      return usage();
+      return toolcli::Wrong(kTool, "unknown option " + arg);
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include "Music.h"
 #include "SoundBank.h"
+#include "ToolCli.h"
 #include "Wav.h"
 
 namespace {
@@ -16,13 +17,16 @@ void report(const std::string& file, double seconds, double peak, double rms) {
   std::printf("%-22s %6.3f s  peak %6.2f dBFS  rms %6.2f dBFS\n", file.c_str(), seconds, toDb(peak), toDb(rms));
 }
 
+constexpr const char* kUsage =
+    "usage: plinkora-synth OUTDIR\n"
+    "  writes every sound effect and music loop of the game into OUTDIR as WAV files (OUTDIR is created)\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: plinkora-synth OUTDIR\n");
-    return 2;
-  }
+  if (argc == 2 && toolcli::IsHelp(argv[1])) return toolcli::Help(kUsage);
+  if (argc != 2) return toolcli::Wrong("plinkora-synth", argc < 2 ? "name the output folder" : "give one output folder only");
+  if (argv[1][0] == '-') return toolcli::Wrong("plinkora-synth", std::string("unknown option ") + argv[1]);
   const std::filesystem::path outDir = argv[1];
   std::error_code error;
   std::filesystem::create_directories(outDir, error);

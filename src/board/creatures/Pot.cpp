@@ -22,6 +22,8 @@ void Pot::update() {
 void Pot::Land(const engine::Contact& c) {
   engine::GameObject* other = c.other.get();
   if (!other || other->isDestroying() || other->name().find("ball") == std::string::npos) return;
+  // Only a falling ball lands: a tall board is built partly below the screen, over the pots.
+  if (!other->compareTag("Ball")) return;
   if (ball* b = other->getComponent<ball>()) b->SplashDestroy();
   if (auto* body = other->getComponent<engine::Rigidbody2D>()) body->setBodyType(engine::BodyType::Kinematic);
   for (auto* col : other->getComponents<engine::CircleCollider2D>()) col->setEnabled(false);

@@ -29,7 +29,7 @@ class Pot : public engine::Behaviour {
   // A ball touching the pot (solid or trigger contact) lands in it.
   void onCollisionEnter(const engine::Contact& c) override { Land(c); }
   void onTriggerEnter(const engine::Contact& c) override { Land(c); }
-  // A ball whose name contains "ball" lands at the contact point.
+  // A falling ball (tagged "Ball", named "ball...") lands at the contact point.
   void Land(const engine::Contact& c);
   // Sound, splash picture and points at a world point.
   void Splash(engine::Vec3 point);

@@ -141,8 +141,8 @@ TEST(AppCommand, ALevelThatCannotBePlayedExitsOneWithItsReasonAndNoReport) {
     const char* says;
   };
   const Case cases[] = {
-      {"--level 37", "level 37: there is no such level"},
-      {"--level 99", "level 99: there is no such level"},
+      {"--level 301", "level 301: there is no such level"},
+      {"--level 999", "level 999: there is no such level"},
       {"--level-file " + dir.file("pipe.txt"), "is a named pipe"},
       {"--level-file " + dir.file("zero.txt"), "is a device"},
       {"--level-file " + dir.file("folder.txt"), "is a directory"},
@@ -175,7 +175,7 @@ TEST(AppCommand, TheOpenedLevelIsStoredOnAFirstStartAndNeverWhenItCannotBePlayed
   ASSERT_EQ(plinkora(common).status, 0);
   EXPECT_EQ(storedOpenLevel(data), 1);
   ASSERT_EQ(plinkora(common + " --level 5").status, 0);
-  EXPECT_EQ(plinkora(common + " --level 37").status, 1);
+  EXPECT_EQ(plinkora(common + " --level 301").status, 1);
   EXPECT_EQ(storedOpenLevel(data), 5);
   Outcome next = plinkora("--headless --until-idle --data-dir " + data.path.string());
   EXPECT_EQ(next.status, 0) << next.out;
@@ -231,9 +231,9 @@ TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
   }
   EXPECT_LE(soundLines, 1) << played.out;
 
-  Outcome missing = window("--level 37 --frames 20 --data-dir " + data.path.string());
+  Outcome missing = window("--level 301 --frames 20 --data-dir " + data.path.string());
   EXPECT_EQ(missing.status, 1) << missing.out;
-  EXPECT_NE(missing.out.find("level 37: there is no such level"), std::string::npos) << missing.out;
+  EXPECT_NE(missing.out.find("level 301: there is no such level"), std::string::npos) << missing.out;
   EXPECT_EQ(storedOpenLevel(data), 1);
 
   ::mkfifo(data.file("pipe.txt").c_str(), 0600);

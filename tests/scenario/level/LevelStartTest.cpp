@@ -21,6 +21,7 @@
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
+#include "fx/BackgroundMusic.h"
 #include "level/LevelData.h"
 #include "level/QApp.h"
 #include "level/Util.h"
@@ -198,4 +199,29 @@ TEST_F(LevelStart, TheIntroBannerShowsTheGoalPictureOfTheModeAtItsOwnSize) {
     EXPECT_EQ(rect.x, size->first);
     EXPECT_EQ(rect.y, size->second);
   }
+}
+
+// Tall boards are built partly below the screen, over the pots; only falling balls land in a pot.
+TEST_F(LevelStart, TallLevelsStartWithEveryBallAndNoPoints) {
+  for (int height : {20, 40}) {
+    std::vector<std::vector<int>> rows;
+    for (int r = 0; r < height; ++r) rows.push_back(std::vector<int>(r % 2 ? 10 : 11, 1 + r % 3));
+    open(3, levelText(0, 30, rows));
+    ASSERT_TRUE(runUntilPlaying()) << height << " rows";
+    runner_.runFrames(30);
+    EXPECT_EQ(mainscript::score, 0) << height << " rows";
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < (r % 2 ? 10 : 11); ++c)
+        EXPECT_NE(BallCreator::GetBallObject(r, c), nullptr) << height << " rows: hole at " << r << "," << c;
+  }
+}
+
+// The game screen plays the music of the level's kind: food levels their own, others the first.
+TEST_F(LevelStart, TheMusicFollowsTheKindOfLevel) {
+  open(4, levelText(3, 30, {{13, 1, 2, 3, 1, 2, 3, 1, 2, 3, 13}}));
+  ASSERT_TRUE(runUntilPlaying());
+  ASSERT_NE(BackgroundMusic::Instance, nullptr);
+  EXPECT_EQ(BackgroundMusic::Instance->playing, 1);
+  EXPECT_EQ(engine::Prefs::global().getInt("bgm", 0), 1);
+  EXPECT_GE(runner_.audio().count("bgm_1"), 1);
 }

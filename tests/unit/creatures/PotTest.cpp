@@ -56,6 +56,7 @@ TEST_F(Pots, AFallingBallLandsSplashesAndGoes) {
   engine::GameObject* b = e_.createObject("ball_hd");
   b->setPosition({0, -3, 0});
   b->setLayer(13);
+  b->setTag("Ball");  // what a falling ball is tagged
   auto* col = b->addComponent<engine::CircleCollider2D>();
   col->setRadius(0.3f);
   b->addComponent<ball>()->setEnabled(false);

@@ -59,7 +59,7 @@ class LevelTool : public ::testing::Test {
 };
 
 TEST_F(LevelTool, PrintsTheModelOfEachTextFileAndCarriesTheMapOver) {
-  std::string second = File("second.txt", "MODE 1\nSIZE 11/70\nLIMIT 0/-4\n2 2\n");
+  std::string second = File("second.txt", "MODE 1\nSIZE 11/70\nLIMIT 0/4\n2 2\n");
   ToolRun run = Tool("parse " + kFixtures + "vertical.txt " + second);
   EXPECT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 2u);
@@ -77,7 +77,7 @@ TEST_F(LevelTool, PrintsTheModelOfEachTextFileAndCarriesTheMapOver) {
                                             "boosts", "colors", "stars", "colorsDict", "requestMissions", "map"}));
   const auto& b = run.lines[1];
   EXPECT_EQ(b["mode"], 1);
-  EXPECT_EQ(b["limitAmount"], 0.0);
+  EXPECT_EQ(b["limitAmount"], 4.0);
   EXPECT_EQ(b["map"][0], 2);
   EXPECT_EQ(b["map"][11], a["map"][11]);  // row 1 left from the first file
   EXPECT_EQ(b["colors"], 4);              // not named again: kept

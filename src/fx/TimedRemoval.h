@@ -1,0 +1,36 @@
+#pragma once
+// Effects that take themselves off the screen after a while (game time).
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class FieldReader;
+}
+
+// Destroys its object wait_seconds after it starts (a spent particle burst).
+class DestroyParticle : public engine::Behaviour {
+ public:
+  float wait_seconds = 0.65f;
+  void readFields(engine::FieldReader& r);
+  void start() override;
+};
+
+// Destroys its object `delay` seconds after it is shown (hidden before that: no removal).
+class DestroySelf : public engine::Behaviour {
+ public:
+  float delay = 0.5f;
+  void readFields(engine::FieldReader& r);
+  void onEnable() override;
+
+ private:
+  engine::Routine Remove();
+};
+
+// Hides its object 3 seconds after each time it is shown (a passing notice).
+class AutoDestroy : public engine::Behaviour {
+ public:
+  static constexpr float kShownSeconds = 3;
+  void onEnable() override;
+
+ private:
+  engine::Routine Hide();
+};
