@@ -1,27 +1,11 @@
 #include "app/TextFile.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include "engine/net/TempFile.h"
 
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
-  std::string temp = path + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      error = "cannot write '" + path + "'";
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    error = "cannot write '" + path + "': " + ec.message();
-    return false;
-  }
-  return true;
+  // A fresh temporary file beside the target, never an existing name or a link planted there.
+  engine::TempFile file(path);
+  if (file.write(text.data(), text.size()) && file.commit()) return true;
+  error = "cannot write '" + path + "': " + file.error();
+  return false;
 }

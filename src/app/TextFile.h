@@ -1,6 +1,6 @@
 #pragma once
-// Writing a whole text file the safe way: to a temporary name beside it, flushed, then renamed over
-// the old file, so a reader never sees half of it.
+// Writing a whole text file the safe way: to a fresh temporary file beside it (engine::TempFile),
+// flushed, then renamed over the old file, so a reader never sees half of it.
 #include <string>
 
 // Writes text to path; false with the reason.

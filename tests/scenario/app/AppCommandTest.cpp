@@ -216,3 +216,17 @@ TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
   EXPECT_EQ(pipe.status, 1) << pipe.out;
   EXPECT_NE(pipe.out.find("is a named pipe"), std::string::npos) << pipe.out;
 }
+
+TEST(AppCommand, FilesTheRunWritesGoThroughAFreshTemporaryFileNeverAPlantedLink) {
+  TempDir dir("planted");
+  write(dir.file("outside"), "outside");
+  fs::create_symlink(dir.path / "outside", dir.path / "recording.txt.part");
+  Outcome r = plinkora("--headless --level 1 --until-idle --record " + dir.file("recording.txt"), "2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 0) << r.out;
+  std::ifstream outside(dir.file("outside")), recording(dir.file("recording.txt"));
+  std::string first;
+  std::getline(outside, first);
+  EXPECT_EQ(first, "outside");
+  std::getline(recording, first);
+  EXPECT_EQ(first.rfind("# Plinkora recording", 0), 0u) << first;
+}
