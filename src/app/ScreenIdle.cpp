@@ -7,10 +7,11 @@
 
 namespace {
 
-// True when a tween moves the object or anything below it.
+// True when a tween that comes to an end moves the object or anything below it (a pulse looping
+// forever is ambient, like the creatures' blinking).
 bool tweening(engine::Engine& e, engine::GameObject& o) {
   if (!o.activeInHierarchy()) return false;
-  if (e.tweens().isTweening(&o)) return true;
+  if (e.tweens().hasEndingTween(&o)) return true;
   for (const auto& child : o.children())
     if (tweening(e, *child)) return true;
   return false;

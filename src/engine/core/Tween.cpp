@@ -350,6 +350,12 @@ bool TweenManager::isTweening(GameObject* target) const {
   return false;
 }
 
+bool TweenManager::hasEndingTween(GameObject* target) const {
+  for (auto& t : tweens_)
+    if (t->alive_ && !t->paused_ && t->loops_ >= 0 && t->hasTarget_ && t->target_.get() == target) return true;
+  return false;
+}
+
 size_t TweenManager::size() const {
   size_t n = 0;
   for (auto& t : tweens_) n += t->alive_ ? 1 : 0;

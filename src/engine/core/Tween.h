@@ -157,6 +157,8 @@ class TweenManager {
   int setPaused(std::string_view id, bool paused);
   // True when some live tween changes the object.
   bool isTweening(GameObject* target) const;
+  // True when some live, running tween that comes to an end (not one looping forever) changes it.
+  bool hasEndingTween(GameObject* target) const;
   // Live tweens.
   size_t size() const;
   // Kills everything without callbacks.

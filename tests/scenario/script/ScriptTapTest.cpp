@@ -11,6 +11,7 @@
 #include "app/Showcase.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlContext.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -71,6 +72,35 @@ TEST(ScriptTap, TapsAButtonByItsPathAndRefusesACoveredOne) {
       << error;
   EXPECT_NE(error.find("by 'Canvas/Sheet'"), std::string::npos) << error;
   EXPECT_EQ(*sc.taps, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptIdle, WaitsForADialogTweenButNotForAnEndlessPulse) {
+  Engine engine;
+  engine.addSystem<UiSystem>(engine);
+  HeadlessRunner runner(engine, {1080, 1920});
+  GameObject* canvas = engine.createObject("Canvas");
+  canvas->addComponent<Canvas>();
+  GameObject* dialog = engine.createObject("ShopDialog", canvas);
+  dialog->addComponent<RectTransform>();
+  GameObject* button = engine.createObject("Play", dialog);
+  button->addComponent<RectTransform>();
+  engine.tweens().scale(button, {1.1f, 1.1f, 1}, 0.5f).setLoops(-1, LoopType::PingPong);
+  runner.runFrames(1);
+  OneEngine host(runner);
+  std::string error;
+
+  int64_t from = engine.time().frameCount;
+  ASSERT_TRUE(play(host, "until idle\n", error)) << error;
+  EXPECT_LE(engine.time().frameCount - from, ScriptRunner::kIdleFramesInARow) << "an endless pulse is no animation to wait for";
+
+  engine.tweens().moveLocal(dialog, {0, 300, 0}, 1.0f);
+  from = engine.time().frameCount;
+  ASSERT_TRUE(play(host, "until idle\n", error)) << error;
+  EXPECT_GE(engine.time().frameCount - from, 60) << "the dialog slides in for a second";
 }
 
 }  // namespace
