@@ -299,8 +299,9 @@ if __name__ == "__main__":
     import compose as art
     import parts_balls
     import parts_fx
+    import parts_map
     import parts_screen
-    for mod in (parts_balls, parts_fx, parts_screen):
+    for mod in (parts_balls, parts_fx, parts_screen, parts_map):
         mod.make()
     names = sorted(art.written)
     dup = {n for n in names if names.count(n) > 1}

@@ -121,6 +121,8 @@ int runWindow(const AppOptions& o) {
 }
 
 int runApp(const AppOptions& o) {
+  o.applyLogLevel();
+  if (std::string error; !o.loadSettings(error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;
   if (o.benchFrames) return runFrameBench(o);
   if (o.headless) return runHeadless(o);
   return runWindow(o);

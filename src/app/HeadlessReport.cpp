@@ -1,13 +1,50 @@
 #include "app/HeadlessReport.h"
 
-#include <nlohmann/json.hpp>
+#include <string_view>
 
+#include "app/BoardHash.h"
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+bool isDialogName(std::string_view n) {
+  auto ends = [&](std::string_view tail) { return n.size() >= tail.size() && n.substr(n.size() - tail.size()) == tail; };
+  return n.rfind("Menu", 0) == 0 || ends("Dialog") || ends("Panel") || ends("Popup") || ends("Tutorial");
+}
+
+}  // namespace
+
+nlohmann::ordered_json LoadedScenes(engine::Engine& e) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (engine::Scene* s : e.scenes().scenes())
+    if (s != &e.scenes().persistent()) out.push_back(s->name());
+  return out;
+}
+
+nlohmann::ordered_json OpenDialogs(engine::Engine& e) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (engine::Scene* s : e.scenes().scenes())
+    for (const auto& root : s->roots()) {
+      if (!root->activeInHierarchy() || !root->getComponent<engine::Canvas>()) continue;
+      for (const auto& child : root->children())
+        if (child->activeSelf() && isDialogName(child->name())) out.push_back(child->name());
+    }
+  return out;
+}
+
+nlohmann::ordered_json PrefsJson() {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : engine::Prefs::global().values())
+    std::visit([&](const auto& v) { out[key] = v; }, value);
+  return out;
+}
 
 std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in) {
   nlohmann::ordered_json j;
@@ -25,8 +62,10 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["targets"] = {std::stoi(counter.substr(0, slash)), std::stoi(counter.substr(slash + 1))};
   j["launcher"] = m ? m->LauncherKinds() : std::vector<int>{0, 0, 0};
 
+  // The board's cells belong to the game screen: read them only while it runs (after a restart
+  // into another screen they still name the engine that is gone).
   int lowest = -1;
-  for (int r = 0; r < BallCreator::MAX_ROW; ++r)
+  for (int r = 0; creator && r < BallCreator::MAX_ROW; ++r)
     for (int c = 0; c < BallCreator::columns; ++c)
       if (BallCreator::GetBallObject(r, c)) lowest = r;
   nlohmann::ordered_json board = nlohmann::ordered_json::array();
@@ -55,5 +94,23 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   g["rightWall"] = m ? m->rightWall : 0.0f;
   g["topBorder"] = m ? m->topBorder : 0.0f;
   j["geometry"] = g;
+  j["scene"] = LoadedScenes(e);
+  j["dialogs"] = OpenDialogs(e);
+  j["prefs"] = PrefsJson();
+  j["events"] = in.events;
+  j["frame"] = e.time().frameCount;
+  j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
+  j["boardHash"] = BoardHashText();
+  return j.dump();
+}
+
+std::string WithShots(const std::string& report, const std::vector<ShotOutcome>& shots) {
+  auto j = nlohmann::ordered_json::parse(report);
+  j["shots"] = ShotsJson(shots);
+  for (const char* late : {"board", "state", "score", "stars"}) {
+    auto v = j[late];
+    j.erase(late);
+    j[late] = v;
+  }
   return j.dump();
 }

@@ -1,8 +1,14 @@
 #pragma once
-// The JSON summary of a level run without a window: state, moves, score, stars, targets, the board
-// rows down to the lowest occupied one, and the board geometry in world units.
+// The JSON summary of a run without a window: the level's state, moves, score, stars, targets, the
+// board rows down to the lowest occupied one and the board geometry in world units; the screens
+// loaded, the dialogs open, the preference store, the analytics events, the frame and a hash of the
+// board (the replay check).
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessShots.h"
 #include "engine/core/Engine.h"
 
 struct HeadlessReportInput {
@@ -10,7 +16,19 @@ struct HeadlessReportInput {
   unsigned long long seed = 0;
   float screenWidth = 1080;
   float screenHeight = 1920;
+  // The analytics events of the run, in order ({"name", "params"} each); the run fills it from the
+  // analytics log once the game has one, until then it stays empty.
+  nlohmann::ordered_json events = nlohmann::ordered_json::array();
 };
 
-// The report of the game screen now running in the engine.
+// The report of the screens now running in the engine.
 std::string BuildHeadlessReport(engine::Engine& engine, const HeadlessReportInput& input);
+// The report with the shots added, the final board, state, score and stars moved after them.
+std::string WithShots(const std::string& report, const std::vector<ShotOutcome>& shots);
+// The names of the loaded scenes, the active one last.
+nlohmann::ordered_json LoadedScenes(engine::Engine& engine);
+// The dialogs and panels open now, topmost last: the active objects directly under a Canvas root
+// whose names start with "Menu" or end with "Dialog", "Panel", "Popup" or "Tutorial".
+nlohmann::ordered_json OpenDialogs(engine::Engine& engine);
+// Every key of the game's preference store with its value.
+nlohmann::ordered_json PrefsJson();

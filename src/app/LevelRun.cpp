@@ -1,12 +1,21 @@
 #include "app/LevelRun.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/HeadlessReport.h"
+#include "app/LevelStartCheck.h"
+#include "app/LoadFailureNotice.h"
+#include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScriptRun.h"
+#include "app/WindowSession.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -25,55 +34,44 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/QApp.h"
 #include "level/Util.h"
 #include "play/GamePlay.h"
 #include "play/GameScreen.h"
 #include "play/mainscript.h"
+#include "ui/AppExit.h"
+#include "ui/LoadingProgressNew.h"
+#include "ui/TransScene.h"
 
 using namespace engine;
 
 namespace {
 
-// Frames a headless run may take to reach the point where the level waits for the player.
-constexpr int kIdleFrameLimit = 60 * 60;
+// Frames the game screen may take to start its board builder (the level load).
+constexpr int kLoadFrameLimit = 30;
 
 bool parseInt(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
-// The level waits for the player: banner gone, no slide, no shot being resolved.
-bool levelIdle(engine::Engine& engine) {
+}  // namespace
+
+bool LevelIdle(engine::Engine& engine) {
   if (engine.time().frameCount < 2) return false;
   GameState s = GamePlay::GameStatus();
   bool waiting = s == GameState::Playing || s == GameState::GameOver || s == GameState::Win;
   return GamePlay::Instance && waiting && !BallCreator::checking && !BallCreator::changing;
 }
 
-// The chosen screen with the level (or level file) of the command line.
-bool openGameScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets) {
-  GameScreenSetup setup;
-  setup.assets = assets;
-  setup.scene = o.scene;
-  setup.level = o.level;
-  setup.checkPictures = true;
-  if (!o.levelFile.empty()) {
-    std::ifstream in(o.levelFile, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "plinkora: cannot read level file '%s'\n", o.levelFile.c_str());
-      return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    setup.levelText = text.str();
-  }
-  std::string error;
-  if (!OpenGameScreen(engine, setup, error)) {
-    std::fprintf(stderr, "plinkora: the scene '%s' cannot be loaded: %s\n", o.scene.c_str(), error.c_str());
-    return false;
-  }
-  return true;
+namespace {
+
+// A screen other than a level waits for the player: the loading is over and no curtain runs.
+bool screenIdle(engine::Engine& engine) {
+  std::string scene = engine.scenes().activeSceneName();
+  return engine.time().frameCount > 2 && !TransScene::transing && !LoadingProgressNew::networkBusy &&
+         scene != "loading" && scene != "trans";
 }
 
 // The level the run plays: the one asked for, else the one last chosen.
@@ -82,6 +80,60 @@ int playedLevel(const LevelRunOptions& o) {
   int stored = Prefs::global().getInt("OpenLevel", 1);
   return stored > 0 ? stored : 1;
 }
+
+// True once the level has waited for the player for a whole frame: that frame ran the game's own
+// win/lose check on the settled board, so the state read afterwards is the one the player sees.
+std::function<bool()> settledSince(engine::Engine& engine) {
+  return [&engine, since = int64_t(-1)]() mutable {
+    if (!LevelIdle(engine)) {
+      since = -1;
+      return false;
+    }
+    if (since < 0) since = engine.time().frameCount;
+    return engine.time().frameCount > since;
+  };
+}
+
+}  // namespace
+
+bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::string& assets, std::string& message) {
+  GameScreenSetup setup;
+  setup.assets = assets;
+  setup.scene = o.scene;
+  // Stored as the opened level before the screen starts (a first start stores level 1).
+  setup.level = playedLevel(o);
+  setup.checkPictures = true;
+  if (!o.levelFile.empty()) {
+    LevelFileRead read = ReadLevelFile(o.levelFile);
+    if (!read.text) {
+      message = "cannot play the level file: " + read.error;
+      return false;
+    }
+    setup.levelText = std::move(read.text);
+  }
+  TransScene::Reset();
+  std::string error;
+  if (!OpenGameScreen(engine, setup, error)) {
+    message = "the scene '" + o.scene + "' cannot be loaded: " + error;
+    return false;
+  }
+  return true;
+}
+
+bool LevelStarted(HeadlessRunner& runner, const LevelStartCheck& check, const LevelRunOptions& o) {
+  if (o.scene != "game") return true;
+  runner.runUntil(&LevelStartCheck::loadRan, kLoadFrameLimit);
+  if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+    check.forgetFailedLevel(o.level > 0);
+    std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+    return false;
+  }
+  return true;
+}
+
+int64_t HeadlessClockStart(const LevelRunOptions& o) { return o.clock ? *o.clock : CalendarClock::kDefaultVirtualStart; }
+
+namespace {
 
 // The headless demo's few lines: what the bot did with the level.
 void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
@@ -101,10 +153,14 @@ void printDemoSummary(int level, const std::vector<ShotOutcome>& shots) {
 }
 
 int runHeadlessLevel(const LevelRunOptions& o) {
+  if (!o.input.empty() || !o.record.empty()) return RunScriptedHeadless(o);
   const AppOptions& a = o.app;
   Vec2 screen = a.screenGiven ? Vec2{float(a.screenWidth), float(a.screenHeight)} : Vec2{1080, 1920};
   QApp::Instance().loadLevelFromResource = a.dataDir.empty();
   if (!a.dataDir.empty()) Util::SetPersistentDataPath(a.dataDir);
+  // With a data folder the player data is kept there; without one every run starts as a new player.
+  if (!a.dataDir.empty()) Prefs::openGlobal(DataDir::prepare(a.dataDir) / Prefs::kFileName);
+  else Prefs::global().deleteAll();
   std::string assets = a.resolvedAssets();
 
   std::unique_ptr<SdlContext> sdl;
@@ -120,20 +176,33 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     capture = std::make_unique<OffscreenCapture>(*pres.builder, pres.fonts);
   }
   Engine engine;
+  engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
-  if (!openGameScreen(engine, o, assets)) return 1;
+  LevelStartCheck check;
+  if (std::string message; !OpenLevelRunScreen(engine, o, assets, message))
+    return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
+  if (!LevelStarted(runner, check, o)) return 1;
   if (o.scene != "game") {
-    // Another screen: no level to report, just its frames.
-    runner.runFrames(a.frames > 0 ? a.frames : 60);
+    // Another screen: no level to report, just its frames. Waiting for the player, network
+    // answers follow real time, so the frames wait a little while a level update runs.
+    if (o.untilIdle)
+      runner.runUntil([&] {
+        if (LoadingProgressNew::networkBusy) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return screenIdle(engine);
+      }, kLevelIdleFrameLimit * 10);
+    else
+      runner.runFrames(a.frames > 0 ? a.frames : 60);
     std::printf("scene '%s': %lld frames, %zu objects\n", o.scene.c_str(),
                 static_cast<long long>(engine.time().frameCount), engine.registry().size());
     return !a.screenshot.empty() && !runner.screenshot(a.screenshot) ? 1 : 0;
   }
   if (a.frames > 0 && !o.untilIdle && !o.shots.any())
-    runner.runFrames(a.frames);
+    runner.runFrames(std::max(0, a.frames - static_cast<int>(engine.time().frameCount)));
+  else if (o.shots.any())
+    runner.runUntil([&] { return LevelIdle(engine); }, kLevelIdleFrameLimit);  // each shot waits for its turn
   else
-    runner.runUntil([&] { return levelIdle(engine); }, kIdleFrameLimit);
+    runner.runUntil(settledSince(engine), kLevelIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   if (o.demo) {
@@ -148,17 +217,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   in.screenWidth = screen.x;
   in.screenHeight = screen.y;
   std::string report = BuildHeadlessReport(engine, in);
-  if (o.shots.any()) {
-    // The shots, then the final board, state, score and stars.
-    auto j = nlohmann::ordered_json::parse(report);
-    j["shots"] = ShotsJson(shots);
-    for (const char* late : {"board", "state", "score", "stars"}) {
-      auto v = j[late];
-      j.erase(late);
-      j[late] = v;
-    }
-    report = j.dump();
-  }
+  if (o.shots.any()) report = WithShots(report, shots);
   if (o.report.empty()) {
     std::printf("%s\n", report.c_str());
   } else {
@@ -169,6 +228,7 @@ int runHeadlessLevel(const LevelRunOptions& o) {
       return 1;
     }
   }
+  Prefs::global().save();
   if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
   return 0;
 }
@@ -199,6 +259,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // The window opens where it was left, unless the command line gives a size.
+  const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
+  if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
   Engine engine;
   engine.input().setScreenSize(window.screenSize());
   engine.addSystem<UiSystem>(engine);
@@ -206,21 +269,43 @@ int runWindowLevel(const LevelRunOptions& o) {
   audio.attachTo(engine);
   auto* renderer = engine.addSystem<SdlRenderSystem>(engine, window, *pres.builder, pres.fonts);
   SdlInput input(engine, window, renderer);
-  if (!openGameScreen(engine, o, assets)) return 1;
+  LevelStartCheck check;
+  bool loadChecked = o.scene != "game", loadFailed = false;
+  if (std::string message; !OpenLevelRunScreen(engine, o, assets, message)) {
+    // Nothing to play: the reason stays on screen until the player closes the window.
+    std::fprintf(stderr, "plinkora: %s\n", message.c_str());
+    ShowLoadFailureNotice(engine, message);
+    loadChecked = loadFailed = true;
+  }
   SdlRunLoop loop(engine, input);
-  loop.run(a.frames, [&] {
+  WindowSession session(o, engine, input, loop);
+  auto afterFrame = [&] {
+    if (!loadChecked && LevelStartCheck::loadRan()) {
+      loadChecked = true;
+      if (std::string why = LevelStartCheck::failure(); !why.empty()) {
+        loadFailed = true;
+        check.forgetFailedLevel(o.level > 0);
+        std::fprintf(stderr, "plinkora: the level cannot be played: %s\n", why.c_str());
+        ShowLoadFailureNotice(engine, why);
+      }
+    }
     if (!a.screenshot.empty() && engine.time().frameCount == a.frames - 1) renderer->captureNextFrame(a.screenshot);
-    if (engine.input().backPressed()) loop.quit();
-    if (engine.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame &&
-        BallCreator::speedupflag == 0)
-      BallCreator::speedupflag = 1;
-  });
+    if (AppExit::requested) loop.quit();
+    ApplyPlayerFrameRules(engine);
+    session.afterFrame();
+  };
+  if (session.hasShots())
+    session.playShots(afterFrame);
+  else
+    loop.run(a.frames, afterFrame);
   Prefs::global().save();
+  if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
+  if (int code = session.finish()) return code;
   if (!a.screenshot.empty() && !renderer->captureDone()) {
     std::fprintf(stderr, "plinkora: the window closed before frame %d: no screenshot\n", a.frames);
     return 1;
   }
-  return 0;
+  return loadFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -233,10 +318,13 @@ bool WantsLevelRun(const std::vector<std::string>& args) {
 
 std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& args, std::string& error) {
   LevelRunOptions o;
+  bool sceneGiven = false;
+  for (const std::string& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene";
+    bool takesValue = a == "--level" || a == "--level-file" || a == "--report" || a == "--scene" || a == "--input" ||
+                      a == "--record" || a == "--clock";
     if (takesValue && i + 1 >= args.size()) {
       error = a + " needs a value";
       return std::nullopt;
@@ -250,8 +338,19 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
       o.levelFile = args[++i];
     } else if (a == "--report") {
       o.report = args[++i];
+    } else if (a == "--input") {
+      o.input = args[++i];
+    } else if (a == "--record") {
+      o.record = args[++i];
+    } else if (a == "--clock") {
+      o.clock = CalendarClock::parseIso(args[++i]);
+      if (!o.clock) {
+        error = "--clock needs a date and time like 2027-02-28T09:00:00, not '" + args[i] + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       o.scene = args[++i];
+      sceneGiven = true;
     } else if (a == "--demo") {
       o.demo = true;
       rest.push_back("--headless");
@@ -273,13 +372,21 @@ std::optional<LevelRunOptions> ParseLevelRun(const std::vector<std::string>& arg
     if (o.level == 0) o.level = 1;
   }
   if (!o.levelFile.empty() && o.level == 0) o.level = 1;
+  // Nothing asked for: the game starts as a player starts it, at the loading screen.
+  if (!sceneGiven && o.level == 0 && !o.demo && !o.shots.any() && o.input.empty()) o.scene = "loading";
   auto app = AppOptions::parse(rest, error);
   if (!app) return std::nullopt;
   o.app = *app;
+  if (!o.app.headless && (!o.input.empty() || o.clock)) {
+    error = std::string(o.input.empty() ? "--clock" : "--input") + " works in headless runs: add --headless";
+    return std::nullopt;
+  }
   return o;
 }
 
 int RunLevel(const LevelRunOptions& o) {
+  o.app.applyLogLevel();
+  if (std::string error; !o.app.loadSettings(error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;
   Random::global().setSeed(o.app.seed ? *o.app.seed : 1);
   return o.app.headless ? runHeadlessLevel(o) : runWindowLevel(o);
 }

@@ -17,8 +17,13 @@ bool Presentation::load(const std::filesystem::path& assetsDir) {
   return true;
 }
 
+WindowAudio::~WindowAudio() {
+  if (system_ && (system_->device() == &mixer_ || system_->device() == &silent_)) system_->setDevice(nullptr);
+}
+
 void WindowAudio::attachTo(engine::Engine& engine) {
   auto* audio = engine.addSystem<engine::AudioSystem>(engine);
+  system_ = audio;
   std::string error;
   if (mixer_.open(error)) {
     audio->setDevice(&mixer_);

@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 namespace engine {
+class AudioSystem;
 class Engine;
 }
 
@@ -31,10 +32,15 @@ struct Presentation {
 class WindowAudio {
  public:
   explicit WindowAudio(const std::filesystem::path& soundDir) : mixer_(soundDir) {}
+  // Takes its device away from the engine, so sounds the engine's last objects stop go nowhere.
+  ~WindowAudio();
+  WindowAudio(const WindowAudio&) = delete;
+  WindowAudio& operator=(const WindowAudio&) = delete;
   // Adds the engine's audio system with whichever device could be opened.
   void attachTo(engine::Engine& engine);
 
  private:
+  engine::AudioSystem* system_ = nullptr;
   engine::SdlAudioDevice mixer_;
   engine::NullAudioDevice silent_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ShowcaseKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "fx/CanvasScalerFitter.h"
 #include "fx/ClickOverUI.h"
 #include "fx/GifAnimation.h"
+#include "fx/PointerListener.h"
 
 using namespace engine;
 
@@ -204,6 +206,7 @@ Showcase Showcase::build(Engine& e, const SpriteCatalog& catalog, const std::fil
   btn->addComponent<Image>()->sprite = "button";
   auto* button = btn->addComponent<Button>();
   button->handlerName = "OnPlay";
+  btn->addComponent<PointerListener>();
   GameObject* label = uiObject(e, "Text", btn, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0});
   Text* lt = addText(label, "Tap me", "Comfortaa-Bold", 56, Color::white());
   lt->outlineColor = Color::rgba8(40, 120, 60);
@@ -220,5 +223,6 @@ Showcase Showcase::build(Engine& e, const SpriteCatalog& catalog, const std::fil
     if (auto* t = static_cast<Text*>(labelH.get())) t->text = "Taps: " + std::to_string(c->taps);
   };
   sc.button = btn;
+  ShowcaseKit::load(e, assets);
   return sc;
 }

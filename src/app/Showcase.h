@@ -1,7 +1,8 @@
 #pragma once
 // The presentation showcase: a background, balls on several sorting layers, a turning launcher, a
 // tweened ball, a frame animation, a particle burst, and a canvas panel with a title, a small text,
-// a filling bar and a button that plays a sound. Used by --showcase, --demo and the tests.
+// a filling bar and a button that plays a sound (it grows while pressed); the presentation kit's
+// corner comes from the "showcase" scene file (ShowcaseKit). Used by --showcase, --demo and the tests.
 #include <filesystem>
 #include <string>
 

@@ -28,7 +28,10 @@ bool AimSteepEnough(engine::Vec2 launch, engine::Vec2 P, float ballHeight) {
   float dy = P.y - launch.y, dx = P.x - launch.x;
   if (!(dy > ballHeight * 0.01f)) return false;
   double degrees = dx == 0 ? 90.0 : std::atan(std::abs(static_cast<double>(dy) / dx)) * 180.0 / M_PI;
-  return degrees > BallCreator::paopaozuixiaojiaodu;
+  // An aim meant at the limit itself comes out a hair above or below it after the float round trip
+  // of the pointer: only an aim clearly steeper than the limit counts.
+  constexpr double kAngleTolerance = 1e-3;
+  return degrees > BallCreator::paopaozuixiaojiaodu + kAngleTolerance;
 }
 
 float AimAngle(engine::Vec2 launch, engine::Vec2 P) {

@@ -14,7 +14,7 @@ engine::Vec2 PointerWorld(engine::Engine& e);
 // The pointer (mouse or first touch) is over an interface element.
 bool PointerOverUI(engine::Engine& e);
 // P lies more than 1 % of a ball height above the launcher and more than the smallest angle above
-// the horizontal (straight up counts as 90 degrees).
+// the horizontal (straight up counts as 90 degrees); an aim at the limit itself is refused.
 bool AimSteepEnough(engine::Vec2 launch, engine::Vec2 P, float ballHeight);
 // The aim angle in degrees from straight up, positive to the right.
 float AimAngle(engine::Vec2 launch, engine::Vec2 P);

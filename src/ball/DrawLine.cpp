@@ -126,6 +126,11 @@ bool DrawLine::aimValid(engine::Vec2 P) const {
   return s != GameState::BlockedGame;
 }
 
+void DrawLine::removePreview() {
+  UnmarkBoostEffectBalls();
+  lastLastEmptyX = lastLastEmptyY = -1;
+}
+
 void DrawLine::update() {
   engine::Engine& e = engine();
   const engine::Input& in = e.input();
@@ -134,7 +139,7 @@ void DrawLine::update() {
   } else if (in.pointerUp()) {
     draw = false;
     setLauncherPictures(normalpaoli, normalpaowai);
-    UnmarkBoostEffectBalls();
+    removePreview();
   }
   // The over-interface test only matters while the finger is held.
   bool overUI = draw && PointerOverUI(e);
@@ -145,7 +150,7 @@ void DrawLine::update() {
   mainscript* m = mainscript::Instance;
   if (!aimValid(P) || !creator || !m) {
     HidePoints();
-    UnmarkBoostEffectBalls();
+    removePreview();
     return;
   }
   setLauncherPictures(tappaoli, tappaowai);

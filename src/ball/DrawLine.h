@@ -88,6 +88,8 @@ class DrawLine : public engine::Behaviour {
   engine::Routine strongFlash();
   engine::Routine fireAnimation();
   void setLauncherPictures(const std::string& inner, const std::string& outer);
+  // Removes the preview and forgets its cell, so the next valid aim builds it again wherever it lands.
+  void removePreview();
   void layDots(std::vector<engine::GameObject*>& dots, engine::Vec2 from, engine::Vec2 to, int limit,
                const std::string& sprite);
   void findBoostCells(int bubx, int buby, ball* launcher);

@@ -2,6 +2,7 @@
 
 #include "ball/obstacles/ObstacleEffects.h"
 #include "ball/ball.h"
+#include "board/AnimalBall.h"
 #include "board/BallCreator.h"
 #include "board/BallMarks.h"
 #include "board/creatures/MaMaAnimation.h"
@@ -55,6 +56,13 @@ void BossModeSpawn(ball& shot) { SpawnBossModeBalls(shot); }
 
 void ShowBareAnimal(ball& b) {
   if (auto* sr = b.gameObject()->getComponent<engine::SpriteRenderer>()) sr->sprite = "ball_animal";
+  // The animation of the animal in its ball would paint the ball back on the next frame: it plays
+  // the bare animal's frames from now on.
+  if (auto* animal = b.gameObject()->getComponent<AnimalBall>()) {
+    animal->type = 0;
+    animal->setEnabled(true);
+    animal->InvokeTypeNow();
+  }
 }
 
 void StartBabyLanding(ball& b) { b.BabyJiangLuo(b.gameObject()->position()); }

@@ -15,9 +15,17 @@ class ball;
 // Why a power ball fires: it is the shot, a shot landed next to it, or it lies in another's blast.
 enum class BlastCause { Shot, Touched, Chained };
 
-// Fires a line, bomb or up ball: its blast joins the match (connectedMatchBubbles) and its effect
-// starts after the delay. Other kinds do nothing.
-void FirePowerBall(ball& power, BlastCause cause, float delay);
+// Fires a line, bomb or up ball for a shot of shotKind: its blast joins the match
+// (connectedMatchBubbles) and its effect starts after the delay its firing rule gives. Other kinds do
+// nothing.
+void FirePowerBall(ball& power, BlastCause cause, BallColor shotKind);
+// The balls of the match (as it stands when the reaction starts) that fire in a power shot's one-level chain
+// reaction, in firing order; touched are the balls the shot came to rest beside.
+std::vector<engine::GameObject*> ChainReaction(BallColor shotKind, engine::GameObject* shot,
+                                               const std::vector<engine::GameObject*>& match,
+                                               const std::vector<engine::GameObject*>& touched);
+// The change of the move limit when the given minus and add marks pop together.
+int MoveChangeOfMarks(int minusMarks, int addMarks);
 // The 18 cells around a bomb at (r, c) in blast order (some may lie outside the grid).
 std::vector<std::pair<int, int>> BombBlastCells(int r, int c);
 // The five cells above an up ball at (r, c), nearest first (rows may be negative).

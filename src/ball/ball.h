@@ -53,6 +53,7 @@ class ball : public engine::Behaviour {
   engine::GameObject* Meshes = nullptr;   // "-Ball"
   std::string foodnotinbubble;            // picture of a freed food piece
   std::string bossnotinbubble;            // picture of a freed boss
+  std::string trailPrefab = "Prefabs/BallTrail";  // the particle trail of a fired ball
 
   // fields of one shot resolution
   bool hasAddOrMinusBall = false;

@@ -15,6 +15,7 @@
 #include "play/GameObjects.h"
 #include "play/mainscript.h"
 #include "play/targets/FlightCurve.h"
+#include "play/targets/TargetRules.h"
 #include "ball/PopEffects.h"
 
 namespace {
@@ -134,7 +135,7 @@ engine::Routine ball::FlyToTargetCor(float delaytime) {
   engine::Vec3 from = o->position();
   engine::Vec3 to = icon ? TargetIconWorldPosition(e, icon) : engine::Vec3{from.x, from.y + 6, 0};
   mainscript* m = mainscript::Instance;
-  if (m && m->TargetCounter < m->TotalTargets) m->TargetCounter += 1;
+  if (m) CountFlownTarget(*m);
   SoundBase* sb = SoundBase::Instance;
   if (kind >= 7 && kind <= 13) {
     if (sb) sb->Play(kind == 13 ? sb->newfood : sb->newanimal);

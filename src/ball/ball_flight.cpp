@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/SceneLoader.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
@@ -23,8 +24,15 @@ void play(engine::AudioClip SoundBase::*clip) {
   if (SoundBase* s = SoundBase::Instance) s->Play(s->*clip);
 }
 
-void setTrail(engine::GameObject* o, bool on) {
-  if (auto* trail = o->getComponent<engine::ParticleEmitter>()) trail->emitting = on;
+// The particle trail of a ball in flight: a child made from the trail template the first time the ball
+// is fired.
+void setTrail(ball& b, bool on) {
+  engine::GameObject* o = b.gameObject();
+  engine::GameObject* trail = o->find("Trail");
+  if (!trail && on)
+    if (auto* loader = engine::SceneLoader::of(b.engine()); loader && !b.trailPrefab.empty())
+      trail = loader->templates().instantiate(b.trailPrefab, o, o->position());
+  if (auto* emitter = trail ? trail->getComponent<engine::ParticleEmitter>() : nullptr) emitter->emitting = on;
 }
 
 bool canFireInState(GameState s) { return s == GameState::Playing || s == GameState::WaitForTarget2; }
@@ -82,7 +90,7 @@ void ball::fire(engine::Vec3 P) {
   launched = true;
   BallCreator::checking = true;
 
-  setTrail(gameObject(), true);
+  setTrail(*this, true);
   if (DrawLine* line = DrawLine::Find(e)) line->StartFireEffect();
 
   auto& bag = mainscript::colorsMaybe;
@@ -141,7 +149,7 @@ void ball::attach() {
   mainscript* m = mainscript::Instance;
   hasAddOrMinusBall = false;
   BallCreator::steps += 1;
-  setTrail(gameObject(), false);
+  setTrail(*this, false);
   if (m) {
     m->ShootOne();
     m->prepareNextBubbles(true);

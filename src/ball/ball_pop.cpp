@@ -102,7 +102,10 @@ engine::Routine ball::explode() {
   notconsider = true;
   for (auto* c : o->getComponents<engine::CircleCollider2D>()) c->setEnabled(false);
   BallRef self(o);
-  if (!isTarget) {
+  // A popped top-row target leaves its star behind and goes like any popped ball; the targets of
+  // the other modes fly on to the target icon.
+  bool stays = isTarget && LevelData::mode != ModeGame::Vertical;
+  if (!stays) {
     e.tweens().delayedCall(0.25f, [self] {
       if (ball* b = ballOf(self.get())) b->setDestroyed(true);
     });
@@ -122,5 +125,5 @@ engine::Routine ball::explode() {
   SpawnPopFlash(e, o->position(), BallCreator::scalerate);
   if (SoundBase* s = SoundBase::Instance) s->Play(s->newclear);
   if (LevelData::mode == ModeGame::Vertical && isTarget) SpawnTargetStar(e, o->position(), BallCreator::scalerate);
-  if (!isTarget) e.destroy(o, 1.0f);
+  if (!stays) e.destroy(o, 1.0f);
 }

@@ -7,6 +7,7 @@
 #include "ball/PopEffects.h"
 #include "ball/PowerBallHooks.h"
 #include "ball/ball.h"
+#include "ball/obstacles/ObstacleRules.h"
 #include "board/BallCreator.h"
 #include "board/ColorBallScript.h"
 #include "engine/core/Engine.h"
@@ -112,7 +113,7 @@ engine::Routine ball::checkTheShoot() {
     }
     match.push_back(S);
   } else if (IsBlastKind(k)) {
-    FirePowerBall(*this, BlastCause::Shot, 0);
+    FirePowerBall(*this, BlastCause::Shot, k);
   } else {
     K = std::any_of(N.begin(), N.end(), [](const BallRef& n) {
       ball* b = ballOf(n);
@@ -136,20 +137,17 @@ engine::Routine ball::checkTheShoot() {
   if (food) DestroySingle(S, 0);
 
   // Power balls touched by the shot fire: line balls, then bombs, then up balls.
-  float touchDelay = IsBlastKind(k) ? BallCreator::daojudiejiadelaytime : 0;
   for (BallColor kind : {BallColor::line, BallColor::bomb, BallColor::up})
     for (const BallRef& n : N)
-      if (ball* b = ballOf(n); b && b->ball_color == kind) FirePowerBall(*b, BlastCause::Touched, touchDelay);
+      if (ball* b = ballOf(n); b && b->ball_color == kind) FirePowerBall(*b, BlastCause::Touched, k);
 
   // One level of chain reaction for a power shot.
-  if (IsBlastKind(k)) {
-    BallList copy = match;
-    for (BallColor kind : {BallColor::line, BallColor::bomb, BallColor::up})
-      for (const BallRef& x : copy) {
-        ball* b = ballOf(x);
-        if (!b || b == this || mainscript::findInArray(N, x.get()) || b->ball_color != kind) continue;
-        FirePowerBall(*b, BlastCause::Chained, BallCreator::daojudiejiadelaytime);
-      }
+  {
+    std::vector<engine::GameObject*> before, touched;
+    for (const BallRef& x : match) before.push_back(x.get());
+    for (const BallRef& n : N) touched.push_back(n.get());
+    for (engine::GameObject* o : ChainReaction(k, S, before, touched))
+      if (ball* b = ballOf(o)) FirePowerBall(*b, BlastCause::Chained, k);
   }
 
   BallList unique;
@@ -255,7 +253,7 @@ engine::Routine ball::checkTheShoot() {
     if (!ice.empty()) ChangeIceballColors(*this, ice, iceKinds);
 
     std::vector<engine::GameObject*> effects;
-    int toAdd = 0;
+    int minusMarks = 0, addMarks = 0;
     for (const BallRef& x : match) {
       ball* b = ballOf(x);
       if (!b) continue;
@@ -269,15 +267,15 @@ engine::Routine ball::checkTheShoot() {
         b->StartFall(0.1f);
       } else if (b->minusBall) {
         effects.push_back(GetMinusEffect(*b));
-        toAdd -= 2;
+        minusMarks += 1;
       } else if (b->addBall) {
         effects.push_back(GetAddEffect(*b));
-        toAdd += 2;
+        addMarks += 1;
       }
     }
     if (!effects.empty()) {
       hasAddOrMinusBall = true;
-      ShowMinusAddEffect(effects, toAdd);
+      ShowMinusAddEffect(effects, MoveChangeOfMarks(minusMarks, addMarks));
     }
 
     if (m) {
@@ -310,7 +308,7 @@ engine::Routine ball::checkTheShoot() {
   GetSixConnectedBubbles(S);
   for (const BallRef& n : BallList(BallCreator::sixConnectedBubbles))
     if (ball* b = ballOf(n); b && b->cloudBall) UncoverCloud(*b, 1.0f);
-  if (LevelData::mode == ModeGame::Boss && BallCreator::steps % 5 == 0 && GamePlay::GameStatus() != GameState::Win)
+  if (LevelData::mode == ModeGame::Boss && BossSpawnDue(BallCreator::steps, GamePlay::GameStatus() == GameState::Win))
     BossModeSpawn(*this);
   if (!hasAddOrMinusBall && !isDeadBallShowed) BallCreator::checking = false;
   co_await engine::endOfFrame();

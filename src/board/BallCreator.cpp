@@ -19,6 +19,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldReader.h"
+#include "fx/BackgroundMusic.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
@@ -125,6 +126,7 @@ void BallCreator::start() {
     return;
   }
   ApplyLevelStartEasing(LevelData::whichlevel);
+  BackgroundMusic::LevelOpened(LevelData::whichlevel, TargetOf(LevelData::mode));
 
   if (LevelData::mode == ModeGame::Rounded) {
     if (topBorder_) {

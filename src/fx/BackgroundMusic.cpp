@@ -62,6 +62,11 @@ void BackgroundMusic::reloadBgmByLevel(int level) {
   }
 }
 
+void BackgroundMusic::LevelOpened(int level, Target target) {
+  levelTargets[level] = target;
+  if (Instance) Instance->reloadBgmByLevel(level);
+}
+
 std::string BackgroundMusic::bgSpriteByLevel(int) const { return backgrounds.empty() ? std::string() : backgrounds.front(); }
 
 void BackgroundMusic::SetVolume(float v) {

@@ -37,6 +37,9 @@ class BackgroundMusic : public engine::Behaviour {
   void reloadBgmByLevel(int level);
   // The background picture for a level (the first one, whatever the level).
   std::string bgSpriteByLevel(int level) const;
+  // A level was opened with this target: it is remembered for the level and the level's music plays
+  // (when the music player exists).
+  static void LevelOpened(int level, Target target);
   // Music volume (0 or 1).
   void SetVolume(float v);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/FieldReader.h"
 #include "engine/render/SpriteRenderer.h"
 
 int GifAnimation::FrameAt(double time, float framesPerSecond, int count) {
@@ -20,4 +21,9 @@ void GifAnimation::update() {
     shown_ = f;
     engine().markDirty();
   }
+}
+
+void GifAnimation::readFields(engine::FieldReader& r) {
+  sprites = r.sprites("sprites");
+  r.read("framesPerSecond", framesPerSecond);
 }

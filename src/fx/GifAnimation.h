@@ -6,14 +6,22 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class FieldReader;
+}
+
 class GifAnimation : public engine::Behaviour {
  public:
   std::vector<std::string> sprites;
   float framesPerSecond = 8;
 
+  // Reads the sprites and the frame rate.
+  void readFields(engine::FieldReader& r);
+
   // The frame shown at a game time (-1 without sprites).
   static int FrameAt(double time, float framesPerSecond, int count);
 
+  // Shows the frame of the current game time.
   void update() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "fx/GifImageAnimation.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "fx/GifAnimation.h"
 
@@ -12,4 +13,9 @@ void GifImageAnimation::update() {
     shown_ = f;
     engine().markDirty();
   }
+}
+
+void GifImageAnimation::readFields(engine::FieldReader& r) {
+  sprites = r.sprites("sprites");
+  r.read("framesPerSecond", framesPerSecond);
 }

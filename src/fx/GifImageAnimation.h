@@ -5,11 +5,19 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class FieldReader;
+}
+
 class GifImageAnimation : public engine::Behaviour {
  public:
   std::vector<std::string> sprites;
   float framesPerSecond = 8;
 
+  // Reads the sprites and the frame rate.
+  void readFields(engine::FieldReader& r);
+
+  // Shows the frame of the current game time.
   void update() override;
 
  private:

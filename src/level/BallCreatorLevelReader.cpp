@@ -24,9 +24,9 @@ bool InDict(BallColor c) {
 LevelLoadResult BallCreatorLevelReader::LoadDataFromLocal(int level) {
   LevelData::whichlevel = level;
   std::string source = leveltext::LevelName(level);
-  auto text = LevelData::ReadLevelText(level, 2);
-  LevelLoadResult result = text ? ProcessGameDataFromString(*text, source)
-                                : LevelLoadResult::Fail(source + ": no level text found");
+  std::string refused;
+  auto text = LevelData::ReadLevelText(level, 2, &refused);
+  LevelLoadResult result = text ? ProcessGameDataFromString(*text, source) : LevelData::NoLevelText(level, refused);
   if (!result) engine::Log::error(result.error);
   return result;
 }

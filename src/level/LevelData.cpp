@@ -28,12 +28,23 @@ void LevelData::SetLimitAmount(float value) {
   if (limitAmount < 0) limitAmount = 0;
 }
 
-std::optional<std::string> LevelData::ReadLevelText(int level, int attempts) {
+std::optional<std::string> LevelData::ReadLevelText(int level, int attempts, std::string* error) {
   for (int i = 0; i < attempts; ++i) {
-    auto text = ResourceMgr::LoadLevel(level);
+    std::string refused;
+    auto text = ResourceMgr::LoadLevel(level, &refused);
     if (text && !text->empty()) return text;
+    if (!refused.empty()) {
+      if (error) *error = refused;
+      break;
+    }
   }
   return std::nullopt;
+}
+
+LevelLoadResult LevelData::NoLevelText(int level, const std::string& reason) {
+  if (!reason.empty()) return LevelLoadResult::Fail(leveltext::LevelName(level) + ": " + reason);
+  return LevelLoadResult::Fail(leveltext::LevelName(level) + ": there is no such level (no levels/" +
+                               std::to_string(level) + ".txt in the data folder or the built-in levels)");
 }
 
 namespace {
@@ -44,14 +55,13 @@ LevelLoadResult Logged(LevelLoadResult result) {
   return result;
 }
 
-LevelLoadResult NoText(int level) { return LevelLoadResult::Fail(leveltext::LevelName(level) + ": no level text found"); }
-
 }  // namespace
 
 LevelLoadResult LevelData::LoadLevel(int level) {
   whichlevel = level;
-  auto text = ReadLevelText(level, 2);
-  if (!text) return Logged(NoText(level));
+  std::string refused;
+  auto text = ReadLevelText(level, 2, &refused);
+  if (!text) return Logged(NoLevelText(level, refused));
   return Logged(ProcesDataFromString(*text, leveltext::LevelName(level)));
 }
 
@@ -82,16 +92,18 @@ LevelLoadResult LevelData::ProcesDataFromString(std::string_view text, std::stri
 LevelLoadResult LevelData::LoadDataFromLocal(int level) {
   whichlevel = level;
   requestMissions.clear();
-  auto text = ReadLevelText(level, 1);
-  if (!text) return Logged(NoText(level));
+  std::string refused;
+  auto text = ReadLevelText(level, 1, &refused);
+  if (!text) return Logged(NoLevelText(level, refused));
   return Logged(ProcessGameDataFromString(*text, leveltext::LevelName(level)));
 }
 
 LevelLoadResult LevelData::LoadDataFromXML(int level) {
   whichlevel = level;
   requestMissions.clear();
-  auto text = ReadLevelText(level, 1);
-  if (!text) return Logged(NoText(level));
+  std::string refused;
+  auto text = ReadLevelText(level, 1, &refused);
+  if (!text) return Logged(NoLevelText(level, refused));
   return Logged(ProcessGameDataFromXML(*text, leveltext::LevelName(level)));
 }
 

@@ -80,6 +80,8 @@ class LevelData {
   static int GetScoreTarget(int level);
 
   // The level text by number from the level source, asking up to `attempts` times; none when no
-  // attempt gave a non-empty text.
-  static std::optional<std::string> ReadLevelText(int level, int attempts);
+  // attempt gave a non-empty text. A refused file stops the asking, with its reason in *error.
+  static std::optional<std::string> ReadLevelText(int level, int attempts, std::string* error = nullptr);
+  // The failure of a level that has no text: its reason, or that there is no such level.
+  static LevelLoadResult NoLevelText(int level, const std::string& reason);
 };

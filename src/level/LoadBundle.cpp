@@ -1,28 +1,35 @@
 #include "level/LoadBundle.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/net/TempFile.h"
+#include "level/Settings.h"
 #include "level/Util.h"
 
 void LoadBundle::Start(engine::WebClient& client) { DownloadAndCache(client); }
 
 void LoadBundle::DownloadAndCache(engine::WebClient& client) {
-  client.getBytes(BundleURL, [this](engine::WebResponse response) {
-    if (!response.ok) {
-      std::string error = "WWW download had an error:" + response.error;
-      engine::Log::error(error);
-      if (onFinished) onFinished(false, error);
-      return;
-    }
-    std::string folder = Util::PersistentDataPath();
-    engine::Log::error(folder);
-    engine::Log::error("bytes :" + std::to_string(response.bytes.size()));
-    bool written = CreateModelFile(folder, "levels.assetbundle", response.bytes, response.bytes.size());
-    if (onFinished) onFinished(written, written ? std::string() : "could not write levels.assetbundle");
-  });
+  std::string folder = Util::PersistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  engine::WebRequestOptions options;
+  options.maxBodyBytes = static_cast<std::size_t>(Settings::current().downloadMaxBytes());
+  // The body streams into a temporary file beside its target and replaces it only when complete.
+  client.download(BundleURL, std::filesystem::path(folder) / "levels.assetbundle",
+                  [this, folder](engine::WebResponse response) {
+                    if (!response.ok) {
+                      std::string error = "WWW download had an error:" + response.error;
+                      engine::Log::error(error);
+                      if (onFinished) onFinished(false, error);
+                      return;
+                    }
+                    engine::Log::debug(folder);
+                    engine::Log::debug("bytes :" + std::to_string(response.bytesReceived));
+                    engine::Log::debug("写入成功 :" + std::to_string(response.bytesReceived));
+                    if (onFinished) onFinished(true, std::string());
+                  },
+                  options);
 }
 
 bool LoadBundle::CreateModelFile(const std::string& path, const std::string& name,
@@ -31,27 +38,11 @@ bool LoadBundle::CreateModelFile(const std::string& path, const std::string& nam
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   const std::string target = path + "//" + name;
-  const std::string temp = target + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      engine::Log::error("写入失败 :" + target);
-      return false;
-    }
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(length));
-    out.flush();
-    if (!out) {
-      engine::Log::error("写入失败 :" + target);
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    engine::Log::error("写入失败 :" + target);
-    std::remove(temp.c_str());
+  engine::TempFile file(target);
+  if (!file.write(bytes.data(), length) || !file.commit()) {
+    engine::Log::error("写入失败 :" + target + ": " + file.error());
     return false;
   }
-  engine::Log::error("写入成功 :" + std::to_string(length));
+  engine::Log::debug("写入成功 :" + std::to_string(length));
   return true;
 }

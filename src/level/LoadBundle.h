@@ -18,12 +18,13 @@ class LoadBundle {
 
   // Starts the download when the scene object starts; this object must outlive the client's answer.
   void Start(engine::WebClient& client);
-  // Requests BundleURL and, on success, writes it with CreateModelFile; a failed request logs
-  // "WWW download had an error:" + the request's error and writes nothing.
+  // Streams BundleURL into the data folder's "levels.assetbundle" through a fresh temporary file,
+  // held to the settings' download size limit; a failed request (or one past the limit) logs
+  // "WWW download had an error:" + the request's error and leaves the old file as it was.
   void DownloadAndCache(engine::WebClient& client);
 
   // Writes the first length bytes (at most the bytes given) to path + "//" + name, replacing any file
-  // through a temporary file; false when it cannot be written.
+  // through a fresh temporary file (see engine::TempFile); false when it cannot be written.
   static bool CreateModelFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& bytes,
                               std::size_t length);
 };

@@ -4,8 +4,11 @@
 #include "ball/BallTypesRegistry.h"
 #include "ball/obstacles/ObstacleTypesRegistry.h"
 #include "board/BoardTypesRegistry.h"
+#include "fx/FxTypesRegistry.h"
+#include "economy/EconomyTypesRegistry.h"
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
+#include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
@@ -13,4 +16,7 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerObstacleTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
   registerLooksTypes(behaviours, handlers);
+  registerFxTypes(behaviours, handlers);
+  registerEconomyTypes(behaviours, handlers);
+  registerUiTypes(behaviours, handlers);
 }

@@ -1,6 +1,10 @@
 #include "play/PreTutorial.h"
 
+#include <filesystem>
+
 #include "engine/core/Engine.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Image.h"
 #include "fx/SoundBase.h"
@@ -13,11 +17,25 @@ void PreTutorial::readFields(engine::FieldReader& r) {
   r.read("showSeconds", showSeconds);
 }
 
+void PreTutorial::showAtNativeSize(engine::Image& picture) {
+  engine::SceneLoader* loader = engine::SceneLoader::of(engine());
+  if (!loader) return;
+  auto size = engine::SpriteCatalog::readPngSize(std::filesystem::path(loader->assetsDir()) / "sprites" /
+                                                  (picture.sprite + ".png"));
+  if (!size) return;
+  engine::SpriteCatalog one;
+  one.add(picture.sprite, size->first, size->second);
+  picture.setNativeSize(one);
+}
+
 void PreTutorial::onEnable() {
   if (!image)
     if (auto* first = gameObject()->child(0)) image = first->getComponent<engine::Image>();
   int mode = static_cast<int>(LevelData::mode);
-  if (image && mode >= 0 && mode < static_cast<int>(pictures.size())) image->setSprite(pictures[mode]);
+  if (image && mode >= 0 && mode < static_cast<int>(pictures.size())) {
+    image->setSprite(pictures[mode]);
+    showAtNativeSize(*image);
+  }
   if (SoundBase* s = SoundBase::Instance) {
     s->Play(s->newpopupin);
     s->Play(s->newreadygo);

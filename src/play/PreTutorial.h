@@ -26,4 +26,6 @@ class PreTutorial : public engine::Behaviour {
 
  private:
   engine::Routine bannerAnimation();
+  // Sizes the picture's rectangle to the picture's own pixel size.
+  void showAtNativeSize(engine::Image& picture);
 };

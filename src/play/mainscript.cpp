@@ -18,6 +18,7 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/LevelCounter.h"
+#include "play/targets/TargetRules.h"
 
 namespace {
 // Half width of the swap marker picture (100 px) in world units.
@@ -108,14 +109,9 @@ void mainscript::update() {
 void mainscript::pollLevelEnd() {
   GameState state = GamePlay::GameStatus();
   bool playing = state == GameState::Playing;
-  bool win = false;
-  switch (LevelData::mode) {
-    case ModeGame::Vertical: win = playing && TargetCounter >= 6; break;
-    case ModeGame::Animals:
-    case ModeGame::Food:
-    case ModeGame::Boss: win = playing && TargetCounter >= TotalTargets; break;
-    case ModeGame::Rounded: win = state == GameState::WaitForTarget2 && TargetCounter >= 1; break;
-  }
+  // The centre piece of a rotating cluster is won while waiting for it; every other target in play.
+  GameState winsIn = LevelData::mode == ModeGame::Rounded ? GameState::WaitForTarget2 : GameState::Playing;
+  bool win = state == winsIn && TargetCounter >= TargetsToWin(LevelData::mode, TotalTargets);
   if (win)
     GamePlay::setGameStatus(GameState::Win);
   else if (playing && LevelData::LimitAmount() <= 0)

@@ -20,6 +20,9 @@ class FieldReader;
 class BallCreator;
 class Grid;
 
+// The weight of each colour near the bottom of the board, in the order the colours were first met.
+using ColorWeights = std::vector<std::pair<BallColor, int>>;
+
 class mainscript : public engine::Behaviour {
  public:
   // ---- class-wide state (reset by each game screen)
@@ -53,6 +56,7 @@ class mainscript : public engine::Behaviour {
   engine::GameObject* TopBorder = nullptr;     // the top border line of the board
   engine::GameObject* Balls = nullptr;         // "-Ball", the container of the board balls
   BallCreator* creatorBall = nullptr;          // the board builder on "Creator"
+  BallList namedColorBalls;                    // fixed first launcher balls of the level: never recoloured
   BallRef newBall;                             // the balls in flight
   BallRef newBall2;
   int bounceCounter = 0;
@@ -130,15 +134,15 @@ class mainscript : public engine::Behaviour {
   void addColorToColorDict(int colour, int& key);
   // Refills the bag from colorsDict in key order.
   void resetColorsMaybe();
-  // Weight of each colour near the bottom of the board.
-  std::map<BallColor, int> FindEachColorBallCount();
+  // Weight of each colour near the bottom of the board, colours in the order first met.
+  ColorWeights FindEachColorBallCount();
   // Empty neighbour cells of a ball.
   int EmptyPostionAroundBall(engine::GameObject* ballObject);
   // Counts the cell when it lies in the grid and holds no ball.
   void CheckEmptyPostion(int row, int col, int& count);
   // Creates a launcher ball at the position with a chosen colour.
   engine::GameObject* createFirstBall(engine::Vec3 position);
-  // Recolours waiting launcher balls whose colour has left the board.
+  // Recolours waiting launcher balls whose colour has left the board (not a level's fixed first ball).
   void SetColorsForNewBall();
   // The colour watch, for the life of the screen.
   engine::Routine CheckColors();
@@ -150,8 +154,7 @@ class mainscript : public engine::Behaviour {
   static std::pair<BallColor, BallColor> TwoColorsOf(int code);
   // The weighted draw: a in 1..total-1 picks the first colour whose running sum reaches it; draws
   // again (at most six times) while it repeats last, unless a coin says keep. Counts the draws.
-  static BallColor DrawWeighted(const std::map<BallColor, int>& weights, BallColor last, engine::Random& random,
-                                int& draws);
+  static BallColor DrawWeighted(const ColorWeights& weights, BallColor last, engine::Random& random, int& draws);
 
   // ---- launcher slots
   // Starts the refill.
@@ -197,10 +200,6 @@ class mainscript : public engine::Behaviour {
   void setComboCount(int v);
   // Sends a creature away, twice.
   void DestroyBugs();
-  // Bonus of a popped group of n balls: 0 up to 3, then 20n-30, 30n-80, 40n-150, 50n-240 from 10.
-  static int GroupBonus(int n);
-  // Extra bonus of a pop sequence by the combo counter: 2 -> 50, 3 -> 100, 4 -> 200, 5 and more -> 400.
-  static int ComboBonus(int combo);
   // Hangs a new floating number from a template under "CanvasScore" at a world position; null without one.
   engine::GameObject* ShowFloatingNumber(const std::string& templatePath, int value, engine::Vec3 pos);
 

@@ -18,6 +18,13 @@ constexpr int kWeightedRows = 9;
 // Draws of the weighted choice before a repeat of the last colour is accepted.
 constexpr int kMaxDraws = 6;
 
+// Adds to a colour's weight; a colour met for the first time joins at the end.
+void addWeight(ColorWeights& weights, BallColor c, int w) {
+  auto it = std::find_if(weights.begin(), weights.end(), [c](const auto& kv) { return kv.first == c; });
+  if (it == weights.end()) it = weights.insert(weights.end(), {c, 0});
+  it->second += w;
+}
+
 bool inDict(BallColor c) {
   return std::any_of(mainscript::colorsDict.begin(), mainscript::colorsDict.end(),
                      [&](const auto& kv) { return kv.second == c; });
@@ -95,8 +102,8 @@ int mainscript::EmptyPostionAroundBall(engine::GameObject* ballObject) {
   return count;
 }
 
-std::map<BallColor, int> mainscript::FindEachColorBallCount() {
-  std::map<BallColor, int> weights;
+ColorWeights mainscript::FindEachColorBallCount() {
+  ColorWeights weights;
   if (BallCreator::allBubbles.empty()) return weights;
   int maxRow = 0;
   for (const auto& ref : BallCreator::allBubbles)
@@ -118,14 +125,13 @@ std::map<BallColor, int> mainscript::FindEachColorBallCount() {
       std::tie(first, second) = TwoColorsOf(code);
     if (first == BallColor::none) continue;
     int n = EmptyPostionAroundBall(o);
-    weights[first] += n + 1;
-    if (second != BallColor::none) weights[second] += n + 1;
+    addWeight(weights, first, n + 1);
+    if (second != BallColor::none) addWeight(weights, second, n + 1);
   }
   return weights;
 }
 
-BallColor mainscript::DrawWeighted(const std::map<BallColor, int>& weights, BallColor last, engine::Random& random,
-                                   int& draws) {
+BallColor mainscript::DrawWeighted(const ColorWeights& weights, BallColor last, engine::Random& random, int& draws) {
   int total = 0;
   for (const auto& [c, w] : weights) total += w;
   draws = 0;
@@ -170,9 +176,10 @@ engine::GameObject* mainscript::createFirstBall(engine::Vec3 position) {
     engine::Log::info("重复次数 :" + std::to_string(draws));
   }
 
+  bool named = false;
   if (BallCreator::firstballflag) {
     BallCreator::firstballflag = false;
-    if (BallColor fixed = FixedFirstColor(currentLevel); fixed != BallColor::none) colour = fixed;
+    if (BallColor fixed = FixedFirstColor(currentLevel); fixed != BallColor::none) colour = fixed, named = true;
   }
   if (!launcherColors.empty()) {
     colour = static_cast<BallColor>(launcherColors.front());
@@ -181,7 +188,9 @@ engine::GameObject* mainscript::createFirstBall(engine::Vec3 position) {
 
   lastBallColor = colour;
   if (!creatorBall) return nullptr;
-  return creatorBall->createBall(position, static_cast<int>(colour), true, -1, -1);
+  engine::GameObject* o = creatorBall->createBall(position, static_cast<int>(colour), true, -1, -1);
+  if (named && o) namedColorBalls.push_back(o);
+  return o;
 }
 
 void mainscript::SetColorsForNewBall() {
@@ -190,7 +199,7 @@ void mainscript::SetColorsForNewBall() {
     Grid* g = SlotOf(slot);
     engine::GameObject* o = g ? g->Busy() : nullptr;
     auto* look = o ? o->getComponent<ColorBallScript>() : nullptr;
-    if (!look) continue;
+    if (!look || findInArray(namedColorBalls, o)) continue;
     int main = static_cast<int>(look->mainColor);
     if (!IsNormalBubble(main) || inDict(look->mainColor)) continue;
     auto it = colorsDict.begin();

@@ -25,22 +25,6 @@ engine::Text* firstText(engine::GameObject* o) {
 
 }  // namespace
 
-int mainscript::GroupBonus(int n) {
-  if (n >= 10) return 50 * n - 240;
-  if (n >= 8) return 40 * n - 150;
-  if (n >= 6) return 30 * n - 80;
-  if (n >= 4) return 20 * n - 30;
-  return 0;
-}
-
-int mainscript::ComboBonus(int combo) {
-  if (combo >= 5) return 400;
-  if (combo == 4) return 200;
-  if (combo == 3) return 100;
-  if (combo == 2) return 50;
-  return 0;
-}
-
 engine::GameObject* mainscript::ShowFloatingNumber(const std::string& templatePath, int value, engine::Vec3 pos) {
   engine::Engine& e = engine();
   engine::SceneLoader* loader = engine::SceneLoader::of(e);

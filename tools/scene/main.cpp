@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -30,8 +31,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && toolcli::IsHelp(argv[1])) return toolcli::Help(kUsage);
   if (argc < 2) return toolcli::Wrong(kTool, "name the command (check)");
   if (std::string(argv[1]) != "check") return toolcli::Wrong(kTool, std::string("unknown command ") + argv[1]);
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   std::string sprites;
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/AssetsDir.h"
 #include "Calibration.h"
 #include "Curve.h"
 #include "SimOptions.h"
@@ -109,12 +110,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.calibrate && !o.runsGiven) o.runs = 1000;
-  std::string assets = o.assets;
-  if (assets.empty()) {
-    const char* env = std::getenv("PLINKORA_ASSETS");
-    assets = env && *env ? env : PLINKORA_SIM_ASSETS;
-  }
-  std::string levelsDir = o.levelsDir.empty() ? PLINKORA_SIM_LEVELS : o.levelsDir;
+  std::string assets = engine::AssetsDir::find(o.assets, PLINKORA_SIM_ASSETS);
+  // Installed, the levels are those of the assets folder.
+  std::string levelsDir = !o.levelsDir.empty()                          ? o.levelsDir
+                          : std::filesystem::is_directory(PLINKORA_SIM_LEVELS) ? PLINKORA_SIM_LEVELS
+                                                                          : assets + "/levels";
   int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
   std::vector<LevelArg> levels;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/AssetsDir.h"
 #include "ContactSheet.h"
 #include "ToolCli.h"
 #include "engine/core/Engine.h"
@@ -38,8 +39,7 @@ int main(int argc, char** argv) {
   if (std::string(argv[1]) != "sheet") return toolcli::Wrong(kTool, std::string("unknown command ") + argv[1]);
   if (argc < 3 || argv[2][0] == '-') return toolcli::Wrong(kTool, "name the picture to write (sheet OUT.png)");
   std::string out = argv[2];
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string assets = engine::AssetsDir::find("", PLINKORA_DEFAULT_ASSETS);
   ContactSheetOptions options;
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];

@@ -103,9 +103,10 @@ void findMatchedBubblesWithBlotBall(int row, bool shouldDestory) {
     }
 }
 
-void FirePowerBallBlast(ball& power, FireCause cause, float delay) {
+void FirePowerBallBlast(ball& power, FireCause cause, BallColor shotKind) {
   engine::GameObject* o = power.gameObject();
-  const FireRule rule = FireRuleFor(power.ball_color, cause, BallColor::none);
+  const FireRule rule = FireRuleFor(power.ball_color, cause, shotKind);
+  const float delay = rule.effectDelay;
   switch (power.ball_color) {
     case BallColor::bomb:
       findMatchedBubblesWithBombBall(power);

@@ -19,9 +19,9 @@ std::vector<engine::Vec3> findMatchedBubblesWithUpBall(ball& up);
 // Every ball of row r, popping at once; shouldDestory (a fired line) also breaks through glass.
 void findMatchedBubblesWithBlotBall(int row, bool shouldDestory = true);
 
-// Fires a line, bomb or up ball for a cause: its blast joins the match and its effect starts after
-// the delay. Other kinds do nothing.
-void FirePowerBallBlast(ball& power, FireCause cause, float delay);
+// Fires a line, bomb or up ball for a cause and a shot of shotKind: its blast joins the match and its
+// effect starts after the delay of its firing rule. Other kinds do nothing.
+void FirePowerBallBlast(ball& power, FireCause cause, BallColor shotKind);
 
 // The effects, each after its delay: the bomb's fireball at the bomb, the line's beam across the
 // screen at the line ball's height, and the up ball's flame climbing through the up path.

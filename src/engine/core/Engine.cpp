@@ -253,7 +253,6 @@ void Engine::runFrame() {
   applyDestroys();
   scenes_.applyPending();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->endFrame();
-  input_.endFrame();
   gCurrent = prev ? prev : this;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Pointer and key state for one frame. Mouse and touch both drive the pointer. Backends (the window,
 // the headless runner, tests) queue events; the frame loop applies them at the start of a frame.
+// The one-frame flags (pressed, released, back) hold from the start of a frame to the start of the next.
 #include <vector>
 
+#include "engine/core/DeviceInput.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,11 +41,14 @@ class Input {
   bool pressConsumedByUI() const { return consumedByUI_; }
   void setPressConsumedByUI(bool v) { consumedByUI_ = v; }
 
+  // Keyboard and game-controller state, applied with the pointer events.
+  DeviceInput& devices() { return devices_; }
+  const DeviceInput& devices() const { return devices_; }
+
   // ---- frame loop
-  // Applies queued events to this frame's state.
+  // Clears the last frame's one-frame flags and applies queued events to this frame's state; a
+  // release after this frame's press (or a press after its release) stays queued for the next frame.
   void beginFrame();
-  // Clears the one-frame flags.
-  void endFrame();
   // Screen size in pixels, kept by the backend.
   Vec2 screenSize() const { return screen_; }
   void setScreenSize(Vec2 s) { screen_ = s; }
@@ -55,6 +60,7 @@ class Input {
     int finger;
   };
   std::vector<Event> queue_;
+  DeviceInput devices_;
   bool down_ = false, held_ = false, up_ = false, back_ = false, hadEvents_ = false;
   bool consumedByUI_ = false;
   Vec2 position_{};

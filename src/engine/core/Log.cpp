@@ -12,6 +12,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool console = true;
+  LogLevel consoleLowest = LogLevel::Warning;
   std::FILE* file = nullptr;
 };
 
@@ -24,6 +25,7 @@ LogState& state() {
 
 const char* Log::levelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -31,6 +33,7 @@ const char* Log::levelName(LogLevel level) {
   return "info";
 }
 
+void Log::debug(std::string_view message) { write(LogLevel::Debug, message); }
 void Log::info(std::string_view message) { write(LogLevel::Info, message); }
 void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
 void Log::error(std::string_view message) { write(LogLevel::Error, message); }
@@ -41,7 +44,7 @@ void Log::write(LogLevel level, std::string_view message) {
   std::map<int, Sink> sinks;
   {
     std::lock_guard lock(s.mutex);
-    if (s.console) {
+    if (s.console && level >= s.consoleLowest) {
       std::fprintf(stderr, "[%s] %s\n", levelName(level), record.message.c_str());
     }
     if (s.file) {
@@ -71,6 +74,12 @@ void Log::setConsole(bool enabled) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   s.console = enabled;
+}
+
+void Log::setConsoleLevel(LogLevel lowest) {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  s.consoleLowest = lowest;
 }
 
 bool Log::setFile(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 // Engine log: levels, a console sink and an optional text file sink. Messages are UTF-8 and pass
-// through unchanged (the game's bracketed tags and non-English texts included).
+// through unchanged (the game's bracketed tags and non-English texts included). The console shows
+// warnings and errors unless a lower level is asked for (the app's --verbose); the file and the
+// added sinks get every line.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // One line handed to every sink.
 struct LogRecord {
@@ -20,6 +22,8 @@ class Log {
  public:
   using Sink = std::function<void(const LogRecord&)>;
 
+  // Writes a developer's line (hidden on the console unless asked for).
+  static void debug(std::string_view message);
   // Writes an informational line.
   static void info(std::string_view message);
   // Writes a warning line.
@@ -35,9 +39,11 @@ class Log {
   static void removeSink(int id);
   // Turns the built-in console (stderr) sink on or off; on by default.
   static void setConsole(bool enabled);
+  // The lowest level the console shows; Warning by default.
+  static void setConsoleLevel(LogLevel lowest);
   // Copies every later line into a text file (appending); empty path stops copying. False on failure.
   static bool setFile(const std::string& path);
-  // Short name of a level ("info", "warning", "error").
+  // Short name of a level ("debug", "info", "warning", "error").
   static const char* levelName(LogLevel level);
 };
 

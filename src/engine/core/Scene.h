@@ -65,6 +65,8 @@ class SceneManager {
   AsyncLoad loadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
   // Removes a loaded scene and its objects (at the end of the frame).
   void unload(const std::string& name);
+  // True while a requested load or unload has not been applied yet.
+  bool changing() const { return !pending_.empty() || !unloads_.empty(); }
   // The scene new objects go to: the last loaded non-persistent scene.
   Scene* activeScene();
   // Name of the active scene ("" when none).

@@ -7,12 +7,18 @@
 
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(Engine& engine, Vec2 screen, FrameCapture* capture)
+HeadlessRunner::HeadlessRunner(Engine& engine, Vec2 screen, FrameCapture* capture, Mode mode)
     : engine_(engine), screen_(screen), capture_(capture) {
   engine_.input().setScreenSize(screen);
+  if (mode == Mode::InWindow) return;
+  if (!engine_.calendar().isVirtual()) engine_.calendar().setVirtual(CalendarClock::kDefaultVirtualStart);
   AudioSystem* audio = engine_.system<AudioSystem>();
   if (!audio) audio = engine_.addSystem<AudioSystem>(engine_);
   audio->setDevice(&audio_);
+}
+
+HeadlessRunner::~HeadlessRunner() {
+  if (AudioSystem* audio = engine_.system<AudioSystem>(); audio && audio->device() == &audio_) audio->setDevice(nullptr);
 }
 
 void HeadlessRunner::setScreen(Vec2 screen) {
@@ -21,10 +27,55 @@ void HeadlessRunner::setScreen(Vec2 screen) {
   engine_.markDirty();
 }
 
-void HeadlessRunner::runFrames(int frames) { engine_.runFrames(frames); }
+bool HeadlessRunner::runFrame() {
+  if (stopped_) return false;
+  if (step_) {
+    if (!step_()) stopped_ = true;
+  } else {
+    engine_.runFrame();
+  }
+  if (!stopped_ && after_) after_();
+  return !stopped_;
+}
+
+bool HeadlessRunner::runFrameAfterIdle(double seconds) {
+  if (stopped_) return false;
+  engine_.runFrameAfterIdle(seconds);
+  if (after_) after_();
+  return true;
+}
+
+void HeadlessRunner::runFrames(int frames) {
+  for (int i = 0; i < frames && runFrame(); ++i) {
+  }
+}
 
 bool HeadlessRunner::runUntil(const std::function<bool()>& condition, int maxFrames) {
-  return engine_.runUntil(condition, maxFrames);
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    if (!runFrame()) return false;
+  }
+  return condition();
+}
+
+void HeadlessRunner::press(Vec2 p, int finger) {
+  if (tap_) tap_(Input::EventKind::Down, p, finger);
+  engine_.input().pushDown(p, finger);
+}
+
+void HeadlessRunner::move(Vec2 p, int finger) {
+  if (tap_) tap_(Input::EventKind::Move, p, finger);
+  engine_.input().pushMove(p, finger);
+}
+
+void HeadlessRunner::release(Vec2 p, int finger) {
+  if (tap_) tap_(Input::EventKind::Up, p, finger);
+  engine_.input().pushUp(p, finger);
+}
+
+void HeadlessRunner::back() {
+  if (tap_) tap_(Input::EventKind::Back, {}, 0);
+  engine_.input().pushBack();
 }
 
 void HeadlessRunner::runSeconds(double seconds) {

@@ -2,26 +2,39 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <mutex>
+
+#include "engine/net/TempFile.h"
 
 namespace engine {
 
 namespace {
 
+// Takes each piece of the body; false stops the transfer.
+using BodySink = std::function<bool(const char* data, size_t size)>;
+
 struct Transfer {
-  BodyKind kind;
-  WebResponse* response;
+  const BodySink* sink;
+  size_t limit;
+  size_t received = 0;
+  bool tooLarge = false;
+  bool sinkFailed = false;
   const std::atomic<bool>* cancel;
 };
 
 size_t onData(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (t->kind == BodyKind::Text) {
-    t->response->text.append(data, n);
-  } else {
-    t->response->bytes.insert(t->response->bytes.end(), data, data + n);
+  if (n > t->limit - t->received) {
+    t->tooLarge = true;
+    return 0;
   }
+  if (!(*t->sink)(data, n)) {
+    t->sinkFailed = true;
+    return 0;
+  }
+  t->received += n;
   return n;
 }
 
@@ -35,10 +48,11 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace
+std::string limitText(size_t limit) { return "the body is larger than the limit of " + std::to_string(limit) + " bytes"; }
 
-WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptions& options,
-                    const std::atomic<bool>* cancel) {
+// Runs the GET, handing the body to sink; fills status, error and ok (sinkError names a failed sink).
+WebResponse perform(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
+                    const BodySink& sink, const std::function<std::string()>& sinkError) {
   initCurlOnce();
   WebResponse response;
   CURL* curl = curl_easy_init();
@@ -46,7 +60,7 @@ WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptio
     response.error = "could not start a web request";
     return response;
   }
-  Transfer transfer{kind, &response, cancel};
+  Transfer transfer{&sink, options.maxBodyBytes, 0, false, false, cancel};
   char errorBuffer[CURL_ERROR_SIZE] = {0};
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -56,6 +70,8 @@ WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptio
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+  // An announced length above the limit is refused before the body comes.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
@@ -66,14 +82,57 @@ WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptio
   CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   curl_easy_cleanup(curl);
+  response.bytesReceived = transfer.received;
 
-  if (code != CURLE_OK) {
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    response.error = limitText(options.maxBodyBytes);
+  } else if (transfer.sinkFailed) {
+    response.error = sinkError();
+  } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(code);
     if (errorBuffer[0] != '\0') response.error += std::string(": ") + errorBuffer;
   } else if (response.status >= 400) {
     response.error = "HTTP " + std::to_string(response.status);
   } else {
     response.ok = true;
+  }
+  return response;
+}
+
+}  // namespace
+
+WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptions& options,
+                    const std::atomic<bool>* cancel) {
+  std::string text;
+  std::vector<std::uint8_t> bytes;
+  BodySink sink = [&](const char* data, size_t n) {
+    if (kind == BodyKind::Text)
+      text.append(data, n);
+    else
+      bytes.insert(bytes.end(), data, data + n);
+    return true;
+  };
+  WebResponse response = perform(url, options, cancel, sink, [] { return std::string(); });
+  if (response.ok) {
+    response.text = std::move(text);
+    response.bytes = std::move(bytes);
+  }
+  return response;
+}
+
+WebResponse httpDownload(const std::string& url, const std::filesystem::path& target, const WebRequestOptions& options,
+                         const std::atomic<bool>* cancel) {
+  TempFile file(target);
+  if (!file.ok()) {
+    WebResponse failed;
+    failed.error = file.error();
+    return failed;
+  }
+  BodySink sink = [&](const char* data, size_t n) { return file.write(data, n); };
+  WebResponse response = perform(url, options, cancel, sink, [&] { return file.error(); });
+  if (response.ok && !file.commit()) {
+    response.ok = false;
+    response.error = file.error();
   }
   return response;
 }

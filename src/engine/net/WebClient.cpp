@@ -33,13 +33,20 @@ void WebClient::getBytes(std::string url, Callback done, WebRequestOptions optio
            std::move(done)});
 }
 
+void WebClient::download(std::string url, std::filesystem::path target, Callback done, WebRequestOptions options) {
+  enqueue({[url = std::move(url), target = std::move(target), options](const std::atomic<bool>& cancel) {
+             return httpDownload(url, target, options, &cancel);
+           },
+           std::move(done)});
+}
+
 void WebClient::readFile(std::string pathOrUrl, Callback done) {
   enqueue({[path = std::move(pathOrUrl)](const std::atomic<bool>&) { return readLocalFile(path, BodyKind::Text); },
            std::move(done)});
 }
 
-WebResponse WebClient::readFileNow(const std::string& pathOrUrl, BodyKind kind) {
-  return readLocalFile(pathOrUrl, kind);
+WebResponse WebClient::readFileNow(const std::string& pathOrUrl, BodyKind kind, std::size_t maxBytes) {
+  return readLocalFile(pathOrUrl, kind, maxBytes);
 }
 
 void WebClient::enqueue(Job job) {

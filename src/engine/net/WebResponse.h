@@ -1,5 +1,6 @@
 #pragma once
 // What a web request or local file read produced.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,11 +17,18 @@ struct WebResponse {
   long status = 0;
   // Why the request failed; empty when ok.
   std::string error;
+  // A local file (or the folder on its path) that does not exist.
+  bool notFound = false;
   // The body, for BodyKind::Text.
   std::string text;
   // The body, for BodyKind::Bytes.
   std::vector<std::uint8_t> bytes;
+  // Body bytes that arrived (for a download to a file, the file's size).
+  std::size_t bytesReceived = 0;
 };
+
+// Largest body a request takes when the caller names no limit.
+constexpr std::size_t kDefaultBodyLimit = std::size_t(64) << 20;
 
 // Limits of one HTTP request.
 struct WebRequestOptions {
@@ -28,6 +36,8 @@ struct WebRequestOptions {
   long connectTimeoutMs = 10000;
   // Longest time for the whole transfer.
   long timeoutMs = 30000;
+  // Largest body taken; a longer one (announced or sent) fails the request.
+  std::size_t maxBodyBytes = kDefaultBodyLimit;
 };
 
 }  // namespace engine

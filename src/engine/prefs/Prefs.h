@@ -46,6 +46,13 @@ class Prefs {
   void deleteKey(std::string_view key);
   // Removes every key.
   void deleteAll();
+  // Every stored key with its value, in key order.
+  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+  // Forgets every change since the last save (a killed process): the file keeps its last saved state.
+  void dropUnsaved() {
+    pending_.clear();
+    clearPending_ = false;
+  }
   // Commits every change since the last save to disk. True when the file now holds the current
   // state; false for a memory-only store or when writing failed (the changes stay pending).
   bool save();

@@ -44,7 +44,8 @@ void SdlRunLoop::noteFrame(SdlRenderSystem* renderer, int64_t drawnBefore) {
   ++unchanged_;
   const Input& in = engine_.input();
   double step = engine_.time().step > 0 ? engine_.time().step : 1.0 / 60.0;
-  still_ = unchanged_ >= kStillAfterFrames && !in.pointerHeld() && engine_.nextWakeTime() > step;
+  still_ = unchanged_ >= kStillAfterFrames && !in.pointerHeld() && !in.devices().anyHeld() &&
+           engine_.nextWakeTime() > step;
 }
 
 void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame) {

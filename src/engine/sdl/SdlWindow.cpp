@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/sdl/Letterbox.h"
@@ -66,6 +67,39 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
   keepsPicture_ = rendererName_ == "software";
   updateViewport();
   return true;
+}
+
+void SdlWindow::restore(const WindowPlacement& p) {
+  if (!window_) return;
+  SDL_SetWindowSize(window_, p.width, p.height);
+  // Only where some display still shows the window's corner area.
+  SDL_Rect probe{p.x, p.y, std::min(p.width, 64), std::min(p.height, 64)};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, overlap;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&probe, &bounds, &overlap)) {
+      SDL_SetWindowPosition(window_, p.x, p.y);
+      break;
+    }
+  }
+  windowed_ = placement();
+  if (p.fullscreen != fullscreen_) toggleFullscreen();
+  updateViewport();
+}
+
+WindowPlacement SdlWindow::placement() const {
+  if (!window_ || fullscreen_) return {windowed_.x, windowed_.y, windowed_.width, windowed_.height, fullscreen_};
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  return p;
+}
+
+void SdlWindow::toggleFullscreen() {
+  if (!window_) return;
+  if (!fullscreen_) windowed_ = placement();
+  if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  fullscreen_ = !fullscreen_;
+  updateViewport();
 }
 
 void SdlWindow::updateViewport() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -29,6 +30,13 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return renderer_; }
   // Name of the SDL render driver in use ("opengl", "software", ...).
   const std::string& rendererName() const { return rendererName_; }
+  // Moves and sizes the window as it was (a position off every display is left centred).
+  void restore(const WindowPlacement& p);
+  // Where the window is now, with its windowed size while full screen.
+  WindowPlacement placement() const;
+  // Switches between a window and the full desktop.
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
   // Recomputes the letterboxed game area after a resize and applies it as the viewport.
   void updateViewport();
   // The game area in renderer pixels.
@@ -58,7 +66,9 @@ class SdlWindow {
   std::string rendererName_;
   Rect viewport_{};
   bool keepsPicture_ = false;
-  Vec2 pixelScale_{1, 1};  // renderer pixels per window coordinate
+  Vec2 pixelScale_{1, 1};
+  bool fullscreen_ = false;
+  WindowPlacement windowed_;  // the last placement seen as a window  // renderer pixels per window coordinate
 };
 
 }  // namespace engine

@@ -122,3 +122,11 @@ TEST_F(LauncherScenario, ScoreNumbersFloatUp) {
   runner_.runFrames(45);
   EXPECT_EQ(canvas->childCount(), 0u);
 }
+
+TEST_F(LauncherScenario, LevelFivesFirstBallStaysYellowWithNoYellowOnTheBoard) {
+  open(5);
+  ASSERT_TRUE(runUntilReady());
+  runner_.runFrames(10);  // the colour watch has looked at the launcher several times
+  for (const auto& [key, colour] : mainscript::colorsDict) ASSERT_NE(colour, BallColor::yellow);
+  EXPECT_EQ(mainscript::Instance->LauncherKinds()[0], static_cast<int>(BallColor::yellow));
+}

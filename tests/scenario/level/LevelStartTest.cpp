@@ -14,10 +14,14 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
+#include "fx/BackgroundMusic.h"
 #include "level/LevelData.h"
 #include "level/QApp.h"
 #include "level/Util.h"
@@ -195,5 +199,32 @@ TEST_F(LevelStart, TallLevelsStartWithEveryBallAndNoPoints) {
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < (r % 2 ? 10 : 11); ++c)
         EXPECT_NE(BallCreator::GetBallObject(r, c), nullptr) << height << " rows: hole at " << r << "," << c;
+  }
+}
+
+// The game screen plays the music of the level's kind: food levels their own, others the first.
+TEST_F(LevelStart, TheMusicFollowsTheKindOfLevel) {
+  open(4, levelText(3, 30, {{13, 1, 2, 3, 1, 2, 3, 1, 2, 3, 13}}));
+  ASSERT_TRUE(runUntilPlaying());
+  ASSERT_NE(BackgroundMusic::Instance, nullptr);
+  EXPECT_EQ(BackgroundMusic::Instance->playing, 1);
+  EXPECT_EQ(engine::Prefs::global().getInt("bgm", 0), 1);
+  EXPECT_GE(runner_.audio().count("bgm_1"), 1);
+}
+
+TEST_F(LevelStart, TheIntroBannerShowsTheGoalPictureOfTheModeAtItsOwnSize) {
+  for (int level : {1, 12}) {
+    SCOPED_TRACE(level);
+    open(level);
+    ASSERT_TRUE(runner_.runUntil([&] { return shown("Canvas/PreTutorial"); }, 600));
+    engine::GameObject* goal = FindAny(engine_, "Canvas/PreTutorial/Goal");
+    ASSERT_NE(goal, nullptr);
+    const std::string& picture = goal->getComponent<engine::Image>()->sprite;
+    EXPECT_EQ(picture, level == 1 ? "goal_Vertical" : "goal_Rounded");
+    auto size = engine::SpriteCatalog::readPngSize(testsupport::assetsDir() + "/sprites/" + picture + ".png");
+    ASSERT_TRUE(size.has_value());
+    engine::Vec2 rect = goal->getComponent<engine::RectTransform>()->sizeDelta;
+    EXPECT_EQ(rect.x, size->first);
+    EXPECT_EQ(rect.y, size->second);
   }
 }

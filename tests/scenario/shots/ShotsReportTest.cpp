@@ -18,7 +18,8 @@ std::string assetsDir() {
 }
 
 // Reds at (0,4) and (0,6) around the column a straight shot goes up, and the target animal in the
-// top-right cell. Red is the level's only colour, so the launcher holds red.
+// top-right cell. A level file plays as level 1, whose first launcher ball is always blue: the
+// reports below name the launcher's red.
 const char* kFixture =
     "MODE 2\nSIZE 11/70\nLIMIT 0/12\nCOLOR LIMIT 3\nSTARS 1000/2500/4000\nBOOSTS 1/1/1/1/1/1\n"
     "0 0 0 0 3 0 3 0 0 0 7\n";
@@ -45,7 +46,7 @@ nlohmann::ordered_json run(const std::vector<std::string>& extra) {
 }  // namespace
 
 TEST(ShotsReport, ListsEachShotAndEndsWithTheFinalBoard) {
-  nlohmann::ordered_json j = run({"--shots", "0 89.5"});
+  nlohmann::ordered_json j = run({"--shots", "0 89.5", "--launcher-colors", "3"});
   ASSERT_TRUE(j.contains("shots"));
   ASSERT_EQ(j["shots"].size(), 2u);
   const auto& first = j["shots"][0];

@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -41,8 +43,8 @@ std::string levelText(int mode, std::vector<std::vector<int>> rows) {
 
 class Shots : public ::testing::Test {
  protected:
-  void open(const std::vector<std::vector<int>>& rows, int mode = 2) {
-    testsupport::openGame(engine_, 1, levelText(mode, rows));
+  void open(const std::vector<std::vector<int>>& rows, int mode = 2, int level = 1) {
+    testsupport::openGame(engine_, level, levelText(mode, rows));
     ASSERT_TRUE(WaitForBoard(runner_));
     ASSERT_TRUE(BoardIdle());
   }
@@ -164,7 +166,9 @@ TEST_F(Shots, FoodBesideTheShotIsCollectedAndTheShotPops) {
   EXPECT_EQ(at(0, 6), B::none);  // the food left the board
   EXPECT_EQ(at(0, 4), B::blue);
   EXPECT_EQ(mainscript::Instance->TargetCounter, before + 1);
-  EXPECT_GE(s.score, 10 + 500);
+  // The shot popped at once (10), the food's own pop (10: it is no target any more once its flight
+  // has begun) and the food's flight (500).
+  EXPECT_EQ(s.score, 10 + 10 + 500);
 }
 
 TEST_F(Shots, ABabyAnimalInTheShotsColourIsMatchedAndFliesToTheTargetIcon) {
@@ -178,9 +182,29 @@ TEST_F(Shots, ABabyAnimalInTheShotsColourIsMatchedAndFliesToTheTargetIcon) {
   EXPECT_EQ(at(0, 4), B::none);
   EXPECT_EQ(at(0, 6), B::none);
   EXPECT_EQ(mainscript::Instance->TargetCounter, targets + 1);
-  EXPECT_GE(s.score, 2 * 10 + 500);
+  // The shot and the red ball (10 each), the animal's own pop (10: no target once its flight has
+  // begun), its flight (500); a group of three has no bonus.
+  EXPECT_EQ(s.score, 3 * 10 + 500);
   runner_.runSeconds(1);
   EXPECT_FALSE(flying) << "the freed animal is gone after its flight";
+}
+
+TEST_F(Shots, AFreedBabyAnimalFliesAsTheBareAnimal) {
+  open({{0, 0, 0, 0, static_cast<int>(B::animalred), 0, R, 0, Bl, 0, 0}});
+  BallRef flying(BallCreator::GetBallObject(0, 4));
+  auto* sr = flying->getComponent<engine::SpriteRenderer>();
+  mainscript::SlotOf(mainscript::Instance->boxCatapult)->Busy()->getComponent<ColorBallScript>()->SetColor(R);
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  ASSERT_TRUE(runner_.runUntil([&] { return !flying || sr->sortingLayer == "UI layer"; }, 600));
+  ASSERT_TRUE(flying) << "the flight to the target icon has begun";
+  // On its way the bare animal shows, in its idle animation, not the coloured ball.
+  for (int frame = 0; frame < 6 && flying; ++frame) {
+    EXPECT_TRUE(sr->sprite.starts_with("animal_bare_")) << sr->sprite;
+    runner_.runFrames(1);
+  }
 }
 
 TEST_F(Shots, APlainShotTurnsATwoColourBallIntoItsOtherColour) {
@@ -296,8 +320,91 @@ TEST_F(Shots, AnAimFlatterThanFifteenDegreesIsRefusedAndSpendsNothing) {
   EXPECT_TRUE(flat.refused);
   EXPECT_EQ(flat.aimRow, -1);
   EXPECT_EQ(LevelData::LimitAmount(), moves);
+  for (float limit : {75.0f, -75.0f}) {  // exactly 15 degrees above the horizontal, either side
+    ShotOutcome s = FireShot(runner_, limit);
+    EXPECT_TRUE(s.refused) << limit;
+  }
+  EXPECT_EQ(LevelData::LimitAmount(), moves);
   ShotOutcome steep = FireShot(runner_, 74);
   EXPECT_FALSE(steep.refused);
+}
+
+TEST_F(Shots, APoppedTopRowTargetGoesAndLeavesItsCellFree) {
+  // A full top row but one cell (an empty top cell already counts as freed); level 3 has no tutorial.
+  open({{R, G, Y, R, Bl, 0, Bl, G, Y, R}}, 0, 3);
+  BallRef left(BallCreator::GetBallObject(0, 4)), right(BallCreator::GetBallObject(0, 6));
+  ASSERT_TRUE(left && right);
+  ASSERT_TRUE(left->getComponent<ball>()->isTarget);
+  ShotOutcome s = shoot(0, B::blue);
+  ASSERT_EQ(s.row, 0);
+  ASSERT_EQ(s.popped, 3);
+  runner_.runSeconds(1.5);
+  EXPECT_FALSE(left);
+  EXPECT_FALSE(right);
+  // The freed cell takes the next shot.
+  ShotOutcome next = shoot(0, B::red);
+  EXPECT_EQ(next.row, 0);
+  EXPECT_EQ(next.col, 5);
+}
+
+TEST_F(Shots, AQuickClickFiresAndLeavesNoAimLineOrLauncherGlow) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  float moves = LevelData::LimitAmount();
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.release(up);  // both before one frame, as a touchpad tap gives
+  runner_.runFrames(2);
+  EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+  ASSERT_TRUE(WaitForBoard(runner_));
+  runner_.runFrames(5);
+  DrawLine* line = DrawLine::Find(engine_);
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->draw);
+  for (auto* dots : {&line->pointers, &line->pointers2})
+    for (engine::GameObject* d : *dots) EXPECT_FALSE(d->activeSelf());
+  EXPECT_EQ(line->paoli->getComponent<engine::SpriteRenderer>()->sprite, line->normalpaoli);
+  EXPECT_EQ(line->paowai->getComponent<engine::SpriteRenderer>()->sprite, line->normalpaowai);
+}
+
+TEST_F(Shots, APowerBallsPreviewComesBackWhenTheAimReturnsToItsCell) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  mainscript::SlotOf(mainscript::Instance->boxCatapult)->Busy()->getComponent<ColorBallScript>()->SetColor(
+      static_cast<int>(B::bomb));
+  DrawLine* line = DrawLine::Find(engine_);
+  engine::Vec2 aim{540, 900}, below{540, 1900};
+  runner_.press(aim);
+  runner_.runFrames(2);
+  size_t marks = line->effectList.size();
+  ASSERT_GT(marks, 0u);
+  runner_.move(below);  // no valid aim: the preview goes
+  runner_.runFrames(2);
+  EXPECT_TRUE(line->effectList.empty());
+  runner_.move(aim);  // back on the same landing cell
+  runner_.runFrames(2);
+  EXPECT_EQ(line->effectList.size(), marks);
+  runner_.release(below);
+  runner_.runFrames(2);
+  EXPECT_TRUE(line->effectList.empty());
+}
+
+TEST_F(Shots, AFiredBallTrailsParticlesUntilItLands) {
+  open({{Bl, Bl, Bl, 0, 0, 0, 0, 0, Y, Y, Y}});
+  BallRef shot(mainscript::SlotOf(mainscript::Instance->boxCatapult)->Busy());
+  engine::Vec2 up{540, 900};
+  runner_.press(up);
+  runner_.runFrames(1);
+  runner_.release(up);
+  runner_.runFrames(4);
+  ASSERT_TRUE(shot && shot->getComponent<ball>()->launched);
+  engine::GameObject* trail = shot->find("Trail");
+  ASSERT_NE(trail, nullptr);
+  auto* emitter = trail->getComponent<engine::ParticleEmitter>();
+  ASSERT_NE(emitter, nullptr);
+  EXPECT_TRUE(emitter->emitting);
+  EXPECT_FALSE(emitter->particles().empty());
+  ASSERT_TRUE(WaitForBoard(runner_));
+  ASSERT_TRUE(shot);
+  EXPECT_FALSE(emitter->emitting);
 }
 
 }  // namespace

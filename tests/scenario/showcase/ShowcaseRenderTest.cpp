@@ -11,6 +11,7 @@
 #include "app/Presentation.h"
 #include "app/Showcase.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/OffscreenCapture.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/ui/Canvas.h"
@@ -126,6 +127,33 @@ TEST(ShowcaseRender, SameSeedSameFrame) {
     return bytes;
   };
   EXPECT_EQ(render(), render());
+}
+
+// The kit's corner comes from its scene file; the panel's button grows while it is held.
+TEST(ShowcaseRender, TheKitCornerIsPlacedFromItsSceneAndTheButtonAnswersPresses) {
+  Presentation pres;
+  ASSERT_TRUE(pres.load(assetsDir()));
+  Engine engine;
+  engine.addSystem<UiSystem>(engine);
+  Vec2 screen{540, 960};
+  HeadlessRunner runner(engine, screen);
+  Showcase sc = Showcase::build(engine, pres.catalog, pres.assets);
+  for (const char* name : {"Twinkles/Star0", "Glint", "Bobber", "Blast", "KitCanvas/Hint"})
+    EXPECT_NE(engine.find(name), nullptr) << name;
+  GameObject* bobber = engine.find("Bobber");
+  float y0 = bobber->position().y;
+  runner.runFrames(24);
+  EXPECT_GT(bobber->position().y, y0 + 0.2f) << "the looping tween lifts it";
+  EXPECT_EQ(engine.find("Blast")->getComponent<SpriteRenderer>()->sprite.rfind("bomb_effect_", 0), 0u);
+
+  Vec2 centre = CanvasLayout::screenRectOf(*sc.button.get(), screen).center();
+  runner.press(centre);
+  runner.runFrames(10);
+  EXPECT_NEAR(sc.button->localScale().x, 1.1f, 1e-3f);
+  runner.release(centre);
+  runner.runFrames(10);
+  EXPECT_NEAR(sc.button->localScale().x, 1.0f, 1e-3f);
+  EXPECT_EQ(*sc.taps, 1);
 }
 
 }  // namespace

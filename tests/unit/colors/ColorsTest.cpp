@@ -40,16 +40,14 @@ TEST_F(Colors, WeightsOfTheLowestNineRows) {
   put(16, 10, kMetal);
   put(15, 8, kMetal);
   // (17,8) and (17,9) empty: two empty neighbours
-  auto w = m->FindEachColorBallCount();
-  EXPECT_EQ(w[BallColor::red], 3);
-  EXPECT_EQ(w[BallColor::blue], 3);
-  EXPECT_EQ(w.size(), 2u);
+  // Listed in the order first met on the board (red was put first), not by colour code.
+  EXPECT_EQ(m->FindEachColorBallCount(), (ColorWeights{{BallColor::red, 3}, {BallColor::blue, 3}}));
 }
 
 TEST_F(Colors, WeightsByKind) {
   struct Case {
     int kind;
-    std::map<BallColor, int> expected;  // a lone ball in the middle of row 20: 6 empty neighbours
+    ColorWeights expected;  // a lone ball in the middle of row 20: 6 empty neighbours
   };
   const Case cases[] = {
       {kRed, {{BallColor::red, 7}}},
@@ -71,14 +69,12 @@ TEST_F(Colors, WeightsByKind) {
 TEST_F(Colors, RowsAboveTheLowestNineDoNotWeigh) {
   put(0, 5, kRed);
   put(9, 5, kBlue);
-  auto w = m->FindEachColorBallCount();
-  EXPECT_EQ(w.count(BallColor::red), 0u);
-  EXPECT_EQ(w[BallColor::blue], 7);
+  EXPECT_EQ(m->FindEachColorBallCount(), (ColorWeights{{BallColor::blue, 7}}));
 }
 
 TEST(WeightedDraw, RangeExcludesTheTotal) {
   // blue 3 then red 3: a in 1..5, a = 1..3 blue, 4..5 red; a = 6 never comes
-  const std::map<BallColor, int> weights{{BallColor::blue, 3}, {BallColor::red, 3}};
+  const ColorWeights weights{{BallColor::blue, 3}, {BallColor::red, 3}};
   int blue = 0, red = 0;
   for (uint64_t seed = 1; seed <= 400; ++seed) {
     engine::Random r(seed), mirror(seed);
@@ -94,12 +90,12 @@ TEST(WeightedDraw, RangeExcludesTheTotal) {
 
 TEST(WeightedDraw, SmallTotals) {
   struct Case {
-    std::map<BallColor, int> weights;
+    ColorWeights weights;
     BallColor expected;
     int draws;
   };
   const Case cases[] = {
-      {{{BallColor::red, 1}, {BallColor::blue, 1}}, BallColor::blue, 1},  // total 2: a is always 1
+      {{{BallColor::red, 1}, {BallColor::blue, 1}}, BallColor::red, 1},  // total 2: a is always 1, the first listed
       {{{BallColor::red, 1}}, BallColor::none, 0},                          // total 1: the bag decides
       {{}, BallColor::none, 0},
   };
@@ -113,7 +109,7 @@ TEST(WeightedDraw, SmallTotals) {
 }
 
 TEST(WeightedDraw, RepeatsOfTheLastColourAreDrawnAgainAtMostSixTimes) {
-  const std::map<BallColor, int> weights{{BallColor::blue, 50}, {BallColor::red, 2}};
+  const ColorWeights weights{{BallColor::blue, 50}, {BallColor::red, 2}};
   int redAfterBlue = 0, redAfterNone = 0;
   for (uint64_t seed = 1; seed <= 300; ++seed) {
     engine::Random r(seed), r2(seed);

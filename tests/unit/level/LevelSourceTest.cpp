@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "level/BallCreatorLevelReader.h"
 #include "level/LevelData.h"
+#include "level/LevelFile.h"
 #include "level/ResourceMgr.h"
 #include "level/Util.h"
 
@@ -90,6 +92,25 @@ TEST_F(LevelSource, DataDirectoryWinsOverBuiltInAndEmptyFilesCountAsMissing) {
   }
 }
 
+TEST_F(LevelSource, ADataFileThatIsNoRegularFileFailsWithItsReasonInsteadOfFallingBack) {
+  fs::path levels = root_ / "data" / "quillaby" / "levels";
+  ::mkfifo((levels / "40.txt").c_str(), 0600);
+  fs::create_symlink("/dev/zero", levels / "41.txt");
+  fs::create_directories(levels / "42.txt");
+  Write(levels / "43.txt", std::string(kMaxLevelFileBytes + 1, '1'));
+  const std::pair<int, const char*> cases[] = {
+      {40, "is a named pipe"}, {41, "is a device"}, {42, "is a directory"}, {43, "larger than the limit"}};
+  for (const auto& [level, reason] : cases) {
+    SCOPED_TRACE(level);
+    BuiltIn(level, "MODE 1\n1 2 3\n");
+    BallCreatorLevelReader reader;
+    LevelLoadResult r = reader.LoadDataFromLocal(level);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(reason), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find((levels / (std::to_string(level) + ".txt")).string()), std::string::npos) << r.error;
+  }
+}
+
 TEST_F(LevelSource, LogLinesAreWrittenAsTheGameWritesThem) {
   BuiltIn(5, "MODE 1\n");
   {
@@ -98,7 +119,7 @@ TEST_F(LevelSource, LogLinesAreWrittenAsTheGameWritesThem) {
     ASSERT_EQ(log.records().size(), 2u);
     EXPECT_EQ(log.records()[0].message, "从datapath加载关卡 :5");
     EXPECT_EQ(log.records()[1].message, "从Resources加载成功 5");
-    EXPECT_EQ(log.records()[1].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.records()[1].level, engine::LogLevel::Debug);
   }
   engine::LogCapture log;
   EXPECT_FALSE(ResourceMgr::LoadLevel(6).has_value());
@@ -117,12 +138,12 @@ TEST_F(LevelSource, BoardReaderLoadsByNumberAndAsksTwiceForAMissingLevel) {
   engine::LogCapture log;
   LevelLoadResult missing = reader.LoadDataFromLocal(4);
   EXPECT_FALSE(missing);
-  EXPECT_EQ(missing.error, "level 4: no level text found");
+  EXPECT_TRUE(missing.error.starts_with("level 4: there is no such level")) << missing.error;
   EXPECT_EQ(LevelData::whichlevel, 4);
   int failures = 0;
   for (const auto& r : log.records()) failures += r.message == "加载关卡失败 4";
   EXPECT_EQ(failures, 2);
-  EXPECT_TRUE(log.contains("level 4: no level text found"));
+  EXPECT_TRUE(log.contains("level 4: there is no such level"));
 }
 
 TEST_F(LevelSource, BrokenLevelReportsLevelLineAndReason) {
@@ -147,7 +168,7 @@ TEST_F(LevelSource, GetTargetReadsTheSummaryOverTheModel) {
 
   LevelData::GetTarget(12, &r);
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.error, "level 12: no level text found");
+  EXPECT_TRUE(r.error.starts_with("level 12: there is no such level")) << r.error;
 }
 
 TEST_F(LevelSource, KeyValueAndXmlLoadByNumber) {

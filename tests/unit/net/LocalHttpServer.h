@@ -1,7 +1,9 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 (a free port) for tests: answers GET requests from a table of
 // paths, one connection at a time, until it is destroyed. A route marked hang never answers and keeps
-// the connection open until the client gives up or the server stops.
+// the connection open until the client gives up or the server stops; one marked endless sends its
+// body over and over, without a length, until the client hangs up; announcedLength replaces the
+// Content-Length the reply states.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -20,6 +22,8 @@ struct Reply {
   int status = 200;
   std::string body;
   bool hang = false;
+  bool endless = false;
+  std::string announcedLength;
 };
 
 class LocalHttpServer {
@@ -94,16 +98,23 @@ class LocalHttpServer {
       }
       return;
     }
+    std::string length = reply.announcedLength.empty() ? std::to_string(reply.body.size()) : reply.announcedLength;
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + (reply.status < 400 ? " OK" : " Error") +
-                       "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                       (reply.endless ? std::string() : "\r\nContent-Length: " + length) +
                        "\r\nConnection: close\r\n\r\n";
-    std::string out = head + reply.body;
+    if (!sendAll(fd, head + reply.body)) return;
+    while (reply.endless && !stop_ && sendAll(fd, reply.body)) {
+    }
+  }
+
+  static bool sendAll(int fd, const std::string& out) {
     size_t sent = 0;
     while (sent < out.size()) {
       ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) return;
+      if (n <= 0) return false;
       sent += static_cast<size_t>(n);
     }
+    return true;
   }
 
   std::map<std::string, Reply> routes_;

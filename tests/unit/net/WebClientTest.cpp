@@ -26,6 +26,8 @@ testnet::LocalHttpServer& Server() {
       {"/gone", {404, "no such level", false}},
       {"/broken", {500, "oops", false}},
       {"/slow", {200, "", true}},
+      {"/endless", {200, std::string(4096, 'x'), false, true, ""}},
+      {"/announced-huge", {200, "tiny", false, false, "99999999999999"}},
   });
   return server;
 }
@@ -74,6 +76,8 @@ TEST(WebClient, FailuresCarryTheirReason) {
   };
   engine::WebRequestOptions quick;
   quick.timeoutMs = 300;
+  engine::WebRequestOptions small;
+  small.maxBodyBytes = 10000;
   // A port nobody listens on: bind one, note it, close it.
   int closedPort = 0;
   { testnet::LocalHttpServer temp({}); closedPort = temp.port(); }
@@ -83,6 +87,8 @@ TEST(WebClient, FailuresCarryTheirReason) {
       {Server().url("/slow"), quick, 0, "Timeout"},
       {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", {}, 0, "onnect"},
       {"file:///etc/hostname", {}, 0, "rotocol"},
+      {Server().url("/endless"), small, 200, "larger than the limit of 10000 bytes"},
+      {Server().url("/announced-huge"), {}, 200, "larger than the limit of 67108864 bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);

@@ -105,14 +105,14 @@ TEST_F(PowerBoard, TouchedLineOnlyCracksGlassButAFiredLinePopsIt) {
   glass->glassBall = true;
   ball* other = put(5, 3, BallColor::red);
 
-  FirePowerBallBlast(*line, FireCause::Touched, 0);
+  FirePowerBallBlast(*line, FireCause::Touched, BallColor::red);
   EXPECT_TRUE(inMatch(glass));
   EXPECT_FALSE(glass->shouldDestory);
   EXPECT_FALSE(glass->normalexplode);
   EXPECT_FALSE(inMatch(other));
 
   BallCreator::connectedMatchBubbles.clear();
-  FirePowerBallBlast(*line, FireCause::Shot, 0);
+  FirePowerBallBlast(*line, FireCause::Shot, BallColor::line);
   EXPECT_TRUE(inMatch(line));
   EXPECT_TRUE(glass->shouldDestory);
 }
@@ -120,8 +120,8 @@ TEST_F(PowerBoard, TouchedLineOnlyCracksGlassButAFiredLinePopsIt) {
 TEST_F(PowerBoard, EffectsShowAndGo) {
   ball* bomb = put(6, 5, BallColor::bomb);
   ball* up = put(8, 2, BallColor::up);
-  FirePowerBallBlast(*bomb, FireCause::Shot, 0);
-  FirePowerBallBlast(*up, FireCause::Caught, 0);
+  FirePowerBallBlast(*bomb, FireCause::Shot, BallColor::bomb);
+  FirePowerBallBlast(*up, FireCause::Caught, BallColor::bomb);
   e.runFrame();
   EXPECT_NE(e.find("BombEffect(Clone)"), nullptr);
   engine::GameObject* flame = e.find("UpEffect(Clone)");

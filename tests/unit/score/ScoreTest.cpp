@@ -1,4 +1,4 @@
-// Group and combo bonuses, what the end of a combo does, the praise picture, and the floating numbers.
+// What the end of a combo does, the praise picture, and the floating numbers.
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,24 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "play/Perfect.h"
-
-TEST(ScoreBonus, GroupAndComboTables) {
-  struct Case {
-    int balls, bonus;
-  };
-  for (Case c : {Case{3, 0}, Case{4, 50}, Case{5, 70}, Case{6, 100}, Case{7, 130}, Case{8, 170}, Case{9, 210},
-                 Case{10, 260}, Case{14, 460}, Case{1, 0}})
-    EXPECT_EQ(mainscript::GroupBonus(c.balls), c.bonus) << c.balls << " balls";
-  struct Combo {
-    int combo, bonus;
-  };
-  for (Combo c : {Combo{-1, 0}, Combo{0, 0}, Combo{1, 0}, Combo{2, 50}, Combo{3, 100}, Combo{4, 200}, Combo{5, 400},
-                  Combo{9, 400}})
-    EXPECT_EQ(mainscript::ComboBonus(c.combo), c.bonus) << "combo " << c.combo;
-  // four balls right after a miss: 50; the same match at combo 4: 250
-  EXPECT_EQ(mainscript::GroupBonus(4) + mainscript::ComboBonus(0), 50);
-  EXPECT_EQ(mainscript::GroupBonus(4) + mainscript::ComboBonus(4), 250);
-}
 
 TEST(Praise, PictureByCombo) {
   engine::Random r(3);

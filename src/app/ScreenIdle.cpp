@@ -1,0 +1,43 @@
+#include "app/ScreenIdle.h"
+
+#include "app/HeadlessShots.h"
+#include "engine/ui/Canvas.h"
+#include "play/GameObjects.h"
+#include "play/GamePlay.h"
+
+namespace {
+
+// True when a tween moves the object or anything below it.
+bool tweening(engine::Engine& e, engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  if (e.tweens().isTweening(&o)) return true;
+  for (const auto& child : o.children())
+    if (tweening(e, *child)) return true;
+  return false;
+}
+
+bool activeAt(engine::Engine& e, const char* path) {
+  engine::GameObject* o = FindAny(e, path);
+  return o && o->activeInHierarchy();
+}
+
+// The level has ended and its end sequence has shown what the player answers: the win banner, or
+// the lose banner gone again.
+bool endShown(engine::Engine& e) {
+  if (!LevelOver()) return false;
+  if (GamePlay::GameStatus() == GameState::Win) return activeAt(e, "Canvas/YouWin");
+  return !activeAt(e, "Canvas/OutOfMoves");
+}
+
+}  // namespace
+
+bool ScreenIdle(engine::Engine& e, std::string& busy) {
+  if (e.scenes().changing()) return busy = "a screen loading", false;
+  for (engine::Scene* s : e.scenes().scenes()) {
+    if (s->name() == "trans") return busy = "a screen transition", false;
+    for (const auto& root : s->roots())
+      if (root->getComponent<engine::Canvas>() && tweening(e, *root)) return busy = "a dialog animation", false;
+  }
+  if (GamePlay::Instance && !BoardIdle() && !endShown(e)) return busy = "a shot, the board or the level's end", false;
+  return true;
+}

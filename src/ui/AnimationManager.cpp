@@ -1,0 +1,316 @@
+#include "ui/AnimationManager.h"
+
+#include "board/BallCreator.h"
+#include "economy/GameDataManager.h"
+#include "economy/InitScript.h"
+#include "economy/LifeRefill.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "fx/SoundBase.h"
+#include "level/LevelData.h"
+#include "play/GameObjects.h"
+#include "play/GamePlay.h"
+#include "play/mainscript.h"
+#include "ui/AppExit.h"
+#include "ui/LevelsMap.h"
+#include "ui/Pages.h"
+#include "ui/TransScene.h"
+
+namespace {
+void play(engine::AudioClip SoundBase::*clip) {
+  if (SoundBase* s = SoundBase::Instance) s->Play(s->*clip);
+}
+
+void setText(engine::GameObject* root, const std::string& path, const std::string& text) {
+  engine::GameObject* o = root ? root->find(path) : nullptr;
+  if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->setText(text);
+}
+
+// Too few lives: the lives shop (reported the first time in the process).
+void openLivesShop(engine::Engine& e) {
+  if (!HomePage::outoflifeflag) {
+    HomePage::outoflifeflag = true;
+    engine::Log::info("[OutOfLives]");
+  }
+  if (!SetActiveAt(e, "Canvas/BoostShop", true)) engine::Log::warning("[Lives] no lives left; the lives shop is not on this screen");
+}
+
+// What the pre-level dialog says the level asks for.
+std::string goalText(ModeGame mode) {
+  switch (mode) {
+    case ModeGame::Rounded: return "Free the heart of the wheel!";
+    case ModeGame::Animals: return "Free the baby pandas!";
+    case ModeGame::Food: return "Collect the bamboo!";
+    case ModeGame::Boss: return "Beat the wolf!";
+    default: return "Clear the top row!";
+  }
+}
+
+// Credits the time away before a retry, when it brings a life: the countdown itself is left for the
+// map to count, so the same time is never credited twice.
+void CheckLifeToAdd() {
+  if (InitScript::DateOfExit.empty()) InitScript::StoreExitNow();
+  LifeRefillState s{InitScript::Lifes, InitScript::CapOfLife, InitScript::RestLifeTimer};
+  int added = 0;
+  bool ticking = LifeRefill::CreditAbsence(s, InitScript::SecondsSinceExit(), &added);
+  if (ticking && added == 0) return;
+  InitScript::RestLifeTimer = s.restTimer;
+  if (InitScript* p = InitScript::Instance) {
+    if (!ticking) p->RestoreLifes();
+    else p->AddLife(added);
+  }
+  InitScript::StoreExitNow();
+}
+}  // namespace
+
+void AnimationManager::readFields(engine::FieldReader& r) {
+  r.read("PlayOnEnable", PlayOnEnable);
+  r.read("openingTime", openingTime);
+}
+
+const std::string& AnimationManager::name() const { return gameObject()->name(); }
+
+void AnimationManager::show(const std::string& path, bool on) {
+  if (engine::GameObject* o = gameObject()->find(path)) o->setActive(on);
+}
+
+int AnimationManager::CurrentLevel() {
+  if (mainscript::Instance) return mainscript::Instance->currentLevel;
+  return GameDataManager::getInstance()->GetOpenLevel();
+}
+
+void AnimationManager::onEnable() {
+  if (PlayOnEnable) play(&SoundBase::newpopupin);
+  if (name() == "MenuPlay") {
+    int level = GameDataManager::getInstance()->GetOpenLevel();
+    int n = GameDataManager::getInstance()->LoadLevelStarsCount(level);
+    for (int i = 1; i <= 3; ++i) show("Image/Stars/Star" + std::to_string(i), i <= n);
+    setText(gameObject(), "Image/Title", "Level " + std::to_string(level));
+    setText(gameObject(), "Image/Goal", goalText(LevelData::GetTarget(level)));
+  }
+  if (name() == "MenuComplete") {
+    show("Image/Stars/Star_PS", false);
+    for (int i = 1; i <= 3; ++i) show("Image/Stars/Star" + std::to_string(i), false);
+    show("Image/NewRecord", false);
+    setText(gameObject(), "Image/Record/Score", "0");
+    SetMenuCompleteButtonsInteractable(false);
+  }
+  startRoutine(opening());
+  engine().markDirty();
+}
+
+engine::Routine AnimationManager::opening() {
+  co_await engine::wait(openingTime);
+  OnFinished();
+}
+
+void AnimationManager::OnFinished() {
+  if (name() == "MenuComplete") {
+    menuCompleteStarsDone = false;
+    menuCompleteScoringDone = false;
+    startRoutine(starsRoutine());
+    startRoutine(scoreRoutine());
+  } else if (name() == "MenuPlay") {
+    int level = GameDataManager::getInstance()->GetOpenLevel();
+    engine::Log::info("MenuPlay" + std::to_string(level));
+    if (InitScript* p = InitScript::Instance) p->currentTarget = LevelData::GetTarget(level);
+  }
+}
+
+engine::Routine AnimationManager::starsRoutine() {
+  static constexpr engine::AudioClip SoundBase::*kStarSounds[] = {&SoundBase::newstar1, &SoundBase::newstar2,
+                                                                  &SoundBase::newstar3};
+  int stars = mainscript::Instance ? mainscript::Instance->stars : 0;
+  for (int i = 1; i <= 3 && i <= stars; ++i) {
+    show("Image/Stars/Star" + std::to_string(i), true);
+    engine().markDirty();
+    co_await engine::wait(0.5);
+    play(kStarSounds[i - 1]);
+  }
+  show("Image/Stars/Star_PS", true);
+  co_await engine::nextFrame();
+  menuCompleteStarsDone = true;
+  tryFinish();
+}
+
+engine::Routine AnimationManager::scoreRoutine() {
+  int score = mainscript::score;
+  for (int i = 0; i <= score; i += 200) {
+    setText(gameObject(), "Image/Record/Score", std::to_string(i));
+    engine().markDirty();
+    co_await engine::wait(0.003);
+  }
+  setText(gameObject(), "Image/Record/Score", std::to_string(score));
+  if (GamePlay::breakrecord) show("Image/NewRecord", true);
+  menuCompleteScoringDone = true;
+  tryFinish();
+}
+
+void AnimationManager::tryFinish() {
+  if (menuCompleteStarsDone && menuCompleteScoringDone) SetMenuCompleteButtonsInteractable(true);
+}
+
+void AnimationManager::SetMenuCompleteButtonsInteractable(bool on) {
+  std::function<void(engine::GameObject&)> walk = [&](engine::GameObject& o) {
+    if (auto* b = o.getComponent<engine::Button>()) b->interactable = on;
+    for (auto& c : o.children()) walk(*c);
+  };
+  walk(*gameObject());
+}
+
+bool AnimationManager::startLevel(bool retry) {
+  engine::Engine& e = engine();
+  if (TransScene::transing) return false;  // the curtain is already closing on the level
+  int level = GameDataManager::getInstance()->GetOpenLevel();
+  if (LevelsMap::IsLevelLocked(level)) {
+    engine::Log::warning("[Level] level " + std::to_string(level) + " is locked");
+    return false;
+  }
+  InitScript* profile = InitScript::Instance;
+  if (InitScript::Lifes < 1 || !profile || !profile->SpendLife(1)) {
+    openLivesShop(e);
+    return false;
+  }
+  engine::Log::info("[Game]Played [Level]" + std::to_string(level) + (retry ? " (again)" : ""));
+  BallCreator::speedupflag = 0;
+  TransScene::TransToScene("game");
+  return true;
+}
+
+void AnimationManager::Play() {
+  play(&SoundBase::newtap);
+  if (name() == "MenuPlay") {
+    startLevel(false);
+  } else if (name() == "MenuGameOver" || name() == "PlayMain") {
+    TransScene::TransToScene("map");
+  }
+}
+
+void AnimationManager::tryAgain() {
+  play(&SoundBase::newtap);
+  if (TransScene::transing) return;
+  CheckLifeToAdd();
+  if (InitScript::Lifes < 1) {
+    openLivesShop(engine());
+    return;
+  }
+  if (startLevel(true) && name() == "MenuComplete") gameObject()->setActive(false);
+}
+
+void AnimationManager::Next() {
+  play(&SoundBase::newtap);
+  CloseMenu();
+}
+
+void AnimationManager::CloseMenu() {
+  engine::Engine& e = engine();
+  if (name() == "MenuComplete") {
+    engine::Log::info("[Game]Won");
+    TransScene::TransToScene("map");
+  } else if (name() == "MenuGameOver") {
+    engine::Log::info("[Game]Lost");
+    LevelsMap::CharacterLevel = -1;
+    TransScene::TransToScene("map");
+  }
+  if (e.scenes().activeSceneName() == "game" && GamePlay::GameStatus() == GameState::Pause &&
+      LevelData::LimitAmount() > 0)
+    GamePlay::setGameStatus(GameState::WaitAfterClose);
+  play(&SoundBase::newpopupout);
+  for (const char* n : {"BackDialog", "LoseLifeDialog", "GameMenuDialog", "BuyDone", "YinDaoTarget", "YinDaoBoss",
+                        "YinDaoChangeColor", "YinDaoBoostReward"})
+    if (name() == n) closingflag = true;
+  gameObject()->setActive(false);
+}
+
+void AnimationManager::Quit() {
+  if (TransScene::transing) return;
+  if (engine().scenes().activeSceneName() == "game") {
+    if (InitScript* p = InitScript::Instance) p->AddLife(1);
+    LevelsMap::CharacterLevel = -1;
+    TransScene::TransToScene("map");
+  } else {
+    SetActiveAt(engine(), "Canvas/MenuPlay", false);
+    TransScene::TransToScene("menu");
+  }
+}
+
+void AnimationManager::gamingToMap() {
+  LevelsMap::CharacterLevel = -1;
+  TransScene::TransToScene("map");
+}
+
+void AnimationManager::BackToPrevScene() {
+  std::string scene = engine().scenes().activeSceneName();
+  if (scene == "menu") ExitGame();
+  else if (scene == "map") ReturnToMenu();
+  else if (scene == "game") ReturnToMap();
+}
+
+void AnimationManager::ExitGame() {
+  CloseMenu();
+  AppExit::requested = true;
+}
+
+void AnimationManager::ReturnToMenu() {
+  CloseMenu();
+  TransScene::TransToScene("menu");
+}
+
+void AnimationManager::ReturnToMap() {
+  CloseMenu();
+  LevelsMap::CharacterLevel = -1;
+  TransScene::TransToScene("map");
+}
+
+void AnimationManager::popupBackDialog() {
+  SetActiveAt(engine(), "Canvas/MenuSettings", false);
+  SetActiveAt(engine(), "Canvas/BackDialog", true);
+}
+
+void AnimationManager::loseLife() {
+  SetActiveAt(engine(), "Canvas/BackDialog", false);
+  SetActiveAt(engine(), "Canvas/LoseLifeDialog", true);
+}
+
+void AnimationManager::ShowGameOver() {
+  ShowGameFailed(engine());
+  if (name() != "MenuGameOver") gameObject()->setActive(false);
+}
+
+void AnimationManager::ShowCompleteDialog(engine::Engine& e) {
+  if (mainscript* m = mainscript::Instance; m && m->WinEffect) m->WinEffect->setActive(false);
+  SetActiveAt(e, "Canvas/MenuComplete", true);
+}
+
+void AnimationManager::ShowGameFailed(engine::Engine& e) {
+  play(&SoundBase::newfail);
+  SetActiveAt(e, "Canvas/MenuSettings", false);
+  int level = CurrentLevel();
+  GameDataManager* data = GameDataManager::getInstance();
+  data->SetLevelFailedCount(level, data->GetLevelFailedCount(level) + 1);
+  SetActiveAt(e, "Canvas/MenuGameOver", true);
+  if (engine::GameObject* change = e.find("Change")) change->setActive(false);
+}
+
+void AnimationManager::BuySkipLevel() {
+  if (TransScene::transing) return;
+  InitScript* p = InitScript::Instance;
+  if (!p || !p->SpendGems(10)) {
+    if (!SetActiveAt(engine(), "Canvas/GemsShop", true)) engine::Log::warning("[Coins] too few coins to skip the level");
+    return;
+  }
+  p->AddLife(1);
+  int level = CurrentLevel();
+  GameDataManager* data = GameDataManager::getInstance();
+  if (data->LoadLevelStarsCount(level) == 0) {
+    data->SaveLevelStarsCount(level, 2);
+    data->SetLevelScore(level, LevelData::star2);
+    engine::Prefs::global().save();
+  }
+  engine::Log::info("[Game]SkipLevel " + std::to_string(level));
+  TransScene::TransToScene("map");
+}

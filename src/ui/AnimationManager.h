@@ -1,0 +1,73 @@
+#pragma once
+// The behaviour on every dialog of the screens: what a dialog does when it is shown (stars of the
+// pre-level dialog, the win presentation) and the handlers its buttons call, by the dialog's name.
+// Starting or retrying a level spends one life; a second tap during the curtain spends nothing.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class FieldReader;
+}
+
+class AnimationManager : public engine::Behaviour {
+ public:
+  // A dialog whose closing tap must not fire a ball was just closed.
+  static inline bool closingflag = false;
+
+  bool PlayOnEnable = true;
+  float openingTime = 0.35f;  // seconds the dialog takes to open
+  bool menuCompleteStarsDone = false;
+  bool menuCompleteScoringDone = false;
+
+  // Reads the pop sound switch and the opening time.
+  void readFields(engine::FieldReader& r);
+  // The dialog was shown.
+  void onEnable() override;
+  // The dialog finished opening.
+  void OnFinished();
+
+  // By the dialog: "MenuPlay" starts the level; "MenuGameOver" and "PlayMain" go to the map.
+  void Play();
+  // Plays the level again (one life).
+  void tryAgain();
+  // A tap, then CloseMenu.
+  void Next();
+  // Closes the dialog, with what closing it means ("MenuComplete" and "MenuGameOver" go to the map).
+  void CloseMenu();
+  // On the game screen: the life back, then the map; elsewhere: to the home screen.
+  void Quit();
+  // Leaves the level for the map.
+  void gamingToMap();
+  // The back button of a screen: quit on the home screen, home from the map, map from a level.
+  void BackToPrevScene();
+  void ExitGame();
+  void ReturnToMenu();
+  void ReturnToMap();
+  // Opens "BackDialog".
+  void popupBackDialog();
+  // From "BackDialog" to "LoseLifeDialog".
+  void loseLife();
+  // The level is lost: the lost-level dialog.
+  void ShowGameOver();
+  // Skips the lost level for 10 coins.
+  void BuySkipLevel();
+
+  // Opens the win dialog (the win sequence calls it).
+  static void ShowCompleteDialog(engine::Engine& e);
+  // The level is lost: counts the loss and shows "MenuGameOver".
+  static void ShowGameFailed(engine::Engine& e);
+  // Sets every button under the dialog interactable or not.
+  void SetMenuCompleteButtonsInteractable(bool on);
+  // The level being played or chosen.
+  static int CurrentLevel();
+
+ private:
+  engine::Routine opening();
+  engine::Routine starsRoutine();
+  engine::Routine scoreRoutine();
+  void tryFinish();
+  bool startLevel(bool retry);
+  const std::string& name() const;
+  void show(const std::string& path, bool on);
+};

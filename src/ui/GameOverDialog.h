@@ -1,0 +1,25 @@
+#pragma once
+// The lost-level dialog's button layouts: retry only, or from the seventh loss of a level on,
+// retry and skip.
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class FieldReader;
+}
+
+class GameOverDialog : public engine::Behaviour {
+ public:
+  static inline engine::GameObject* root = nullptr;
+  engine::GameObject* OnlyRetry = nullptr;
+  engine::GameObject* RetryWithSkipLevel = nullptr;
+
+  // Reads the two layouts.
+  void readFields(engine::FieldReader& r);
+  // Remembers the dialog.
+  void awake() override;
+  void onDestroy() override;
+  // Shows the layout for the level's losses.
+  void onEnable() override;
+  // Shows the dialog.
+  static void show();
+};

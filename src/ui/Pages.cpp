@@ -1,0 +1,79 @@
+#include "ui/Pages.h"
+
+#include "board/BallCreator.h"
+#include "economy/GameDataManager.h"
+#include "economy/InitScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "play/GameObjects.h"
+#include "play/GamePlay.h"
+#include "ui/TransScene.h"
+
+namespace {
+bool shown(engine::Engine& e, std::string_view path) {
+  engine::GameObject* o = FindAny(e, path);
+  return o && o->activeInHierarchy();
+}
+
+constexpr const char* kTutorials[] = {
+    "YinDaoPlay",       "YinDaoTarget",    "YinDaoChange",  "YinDaoAimLine",   "YinDaoSwitch3",
+    "YinDaoColorBall",  "YinDaoBombBall",  "YinDaoLineBall", "YinDaoUpBall",   "YinDaoWall",
+    "YinDaoFood",       "YinDaoBoostReward", "YinDaoBoss",  "YinDaoKill",      "YinDaoMetal",
+    "YinDaoIce",        "YinDaoChangeColor", "YinDaoMinusLimit", "YinDaoAddLimit"};
+constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
+                                        "MenuComplete", "BoostShop", "GemsShop", "LuckyBonus", "BuyDone",
+                                        "GameMenuDialog", "RateDialog"};
+}  // namespace
+
+int64_t HomePage::CurrentTimeMillis() { return engine::Engine::current().calendar().utcNow() * 1000; }
+
+void HomePage::awake() {
+  engine::Prefs::global().save();
+  if (!InitScript::launchflag) {
+    InitScript::launchflag = true;
+    GameDataManager* data = GameDataManager::getInstance();
+    data->SetLanuchCount(data->GetLanuchCount() + 1);
+    engine::Log::info("[RT]" + std::to_string(data->GetLanuchCount()));
+    if (!data->IsFirstIn()) data->SetFirstIn(CurrentTimeMillis());
+    engine::Prefs::global().save();
+  }
+}
+
+void HomePage::update() {
+  engine::Engine& e = engine();
+  if (!e.input().backPressed()) return;
+  if (engine::GameObject* d = FindAny(e, "Canvas/HomeBackDialog"); d && !d->activeSelf()) d->setActive(true);
+}
+
+void MapPage::update() {
+  engine::Engine& e = engine();
+  if (!e.input().backPressed()) return;
+  for (const char* name : {"Canvas/DailyReawrd", "Canvas/LuckyBonus", "Canvas/RateDialog"})
+    if (shown(e, name)) return;
+  TransScene::TransToScene("menu");
+}
+
+void GamePage::update() {
+  engine::Engine& e = engine();
+  if (e.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame && BallCreator::speedupflag == 0)
+    BallCreator::speedupflag = 1;
+  if (!e.input().backPressed()) return;
+  for (const char* name : kTutorials) {
+    std::string path = std::string("Canvas/") + name;
+    if (shown(e, path)) {
+      SetActiveAt(e, path, false);
+      return;
+    }
+  }
+  if (engine::GameObject* tutorial = FindAny(e, "Canvas/Tutorial"); tutorial && tutorial->activeInHierarchy())
+    for (auto& child : tutorial->children())
+      if (child->activeSelf()) {
+        child->setActive(false);
+        return;
+      }
+  for (const char* name : kGameDialogs)
+    if (shown(e, std::string("Canvas/") + name)) return;
+  SetActiveAt(e, "Canvas/MenuSettings", false);
+  SetActiveAt(e, "Canvas/BackDialog", true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The curtain between screens: TransToScene loads the small "trans" scene on top, whose canvas
+// closes the curtain, loads the next screen in place of the current ones, and opens it again. A
+// request while a change runs is ignored; a screen that fails to load leaves the player where they
+// were, with the curtain open again.
+#include <functional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "economy/LevelEvents.h"
+
+namespace engine {
+class FieldReader;
+class RectTransform;
+}
+
+class TransScene : public engine::Behaviour {
+ public:
+  static inline std::string toscenename = "map";
+  static inline bool transing = false;
+  // Raised once the new screen is uncovered (listeners may remove themselves).
+  static inline LevelEvent LoadedDoneAction;
+
+  engine::GameObject* cover = nullptr;
+  engine::GameObject* leftleaf = nullptr;
+  engine::GameObject* rightleaf = nullptr;
+  float doorspeed = 0.5f;
+  int transtype = 0;  // 0 doors from the sides, 1 a fading cover
+
+  // Reads the curtain pieces, the speed and the type.
+  void readFields(engine::FieldReader& r);
+  // Survives the load it performs and starts the change.
+  void start() override;
+
+  // Starts a change to the named screen; ignored while one runs.
+  static void TransToScene(const std::string& scenename);
+  // Back to no change running (each process start and tests).
+  static void Reset();
+
+ private:
+  engine::Routine run();
+  // Places the curtain at once: 0 open, 1 closed.
+  void place(float closed);
+  // Moves the curtain to open (0) or closed (1) in doorspeed seconds.
+  void animate(float closed);
+  // True while a curtain piece moves.
+  bool moving();
+};

@@ -1,0 +1,27 @@
+#include "ui/UiServices.h"
+
+#include "economy/GameDataManager.h"
+#include "economy/InitScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "ui/AnimationManager.h"
+
+int UiServices::playedLevel() { return GameDataManager::getInstance()->GetPlayedLevel(); }
+
+void UiServices::reportLevelPassed(int level) {
+  GameDataManager* data = GameDataManager::getInstance();
+  data->SetCompleteLevelCount(data->CompleteLevelCount() + 1);
+  engine::Log::info("[Level]Passed " + std::to_string(level));
+}
+
+void UiServices::addLife(int count) {
+  if (InitScript* p = InitScript::Instance) p->AddLife(count);
+}
+
+void UiServices::showResultDialog() { AnimationManager::ShowCompleteDialog(engine::Engine::current()); }
+
+// The out-of-moves offers (more moves for coins, the lucky spin) come later; until then running out
+// of moves loses the level at once.
+void UiServices::showPreGameOverDialog() { AnimationManager::ShowGameFailed(engine::Engine::current()); }
+
+void UiServices::reportNoMoves(int level) { engine::Log::info("[Level]NoMoves " + std::to_string(level)); }

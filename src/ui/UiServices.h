@@ -1,0 +1,14 @@
+#pragma once
+// What the level's play flow asks of the screens and the profile: the played level, a life back on
+// a win, the win dialog, and the lost-level dialog when the moves run out.
+#include "play/PlayServices.h"
+
+class UiServices : public PlayServices {
+ public:
+  int playedLevel() override;
+  void reportLevelPassed(int level) override;
+  void addLife(int count) override;
+  void showResultDialog() override;
+  void showPreGameOverDialog() override;
+  void reportNoMoves(int level) override;
+};

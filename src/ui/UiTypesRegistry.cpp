@@ -1,0 +1,56 @@
+#include "ui/UiTypesRegistry.h"
+
+#include "ui/AnimationManager.h"
+#include "ui/CloudScript.h"
+#include "ui/GameOverDialog.h"
+#include "ui/LevelsMap.h"
+#include "ui/LoadingProgressNew.h"
+#include "ui/MapCamera.h"
+#include "ui/MapLevel.h"
+#include "ui/MapRoleScript.h"
+#include "ui/Pages.h"
+#include "ui/ScreenMusic.h"
+#include "ui/SpalshScreen.h"
+#include "ui/TransScene.h"
+#include "ui/UiServices.h"
+#include "ui/WaypointsMover.h"
+
+void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
+  static UiServices services;
+  PlayServices::Install(&services);
+
+  behaviours.add<HomePage>("HomePage");
+  behaviours.add<MapPage>("MapPage");
+  behaviours.add<GamePage>("GamePage");
+  behaviours.add<LoadingProgressNew>("LoadingProgressNew");
+  behaviours.add<TransScene>("TransScene");
+  behaviours.add<LevelsMap>("LevelsMap");
+  behaviours.add<MapLevel>("MapLevel");
+  behaviours.add<MapCamera>("MapCamera");
+  behaviours.add<WaypointsMover>("WaypointsMover");
+  behaviours.add<MapRoleScript>("MapRoleScript");
+  behaviours.add<CloudScript>("CloudScript");
+  behaviours.add<ScreenMusic>("ScreenMusic");
+  behaviours.add<SpalshScreen>("SpalshScreen");
+  behaviours.add<AnimationManager>("AnimationManager");
+  behaviours.add<GameOverDialog>("GameOverDialog");
+
+  handlers.add("MapLevel.OnClick", &MapLevel::OnClick);
+  handlers.add("MapRoleScript.OnClick", &MapRoleScript::OnClick);
+  for (auto [name, method] : std::initializer_list<std::pair<const char*, void (AnimationManager::*)()>>{
+           {"AnimationManager.Play", &AnimationManager::Play},
+           {"AnimationManager.tryAgain", &AnimationManager::tryAgain},
+           {"AnimationManager.Next", &AnimationManager::Next},
+           {"AnimationManager.CloseMenu", &AnimationManager::CloseMenu},
+           {"AnimationManager.Quit", &AnimationManager::Quit},
+           {"AnimationManager.gamingToMap", &AnimationManager::gamingToMap},
+           {"AnimationManager.BackToPrevScene", &AnimationManager::BackToPrevScene},
+           {"AnimationManager.ExitGame", &AnimationManager::ExitGame},
+           {"AnimationManager.ReturnToMenu", &AnimationManager::ReturnToMenu},
+           {"AnimationManager.ReturnToMap", &AnimationManager::ReturnToMap},
+           {"AnimationManager.popupBackDialog", &AnimationManager::popupBackDialog},
+           {"AnimationManager.loseLife", &AnimationManager::loseLife},
+           {"AnimationManager.ShowGameOver", &AnimationManager::ShowGameOver},
+           {"AnimationManager.BuySkipLevel", &AnimationManager::BuySkipLevel}})
+    handlers.add(name, method);
+}
