@@ -39,7 +39,8 @@ int MovesForPassRate(const std::vector<SimResult>& generous, double rate, int mo
   for (const SimResult& r : generous) {
     if (!r.ok) continue;
     ++played;
-    if (r.run.won) needed.push_back(r.run.shots);
+    // Moves spent, not shots: marks on popped balls take moves away and give them.
+    if (r.run.won) needed.push_back(most - r.run.movesLeft);
   }
   int want = static_cast<int>(std::ceil(rate * played));
   if (want <= 0) return kLeastMoves;

@@ -18,8 +18,9 @@
 // The pass rate the level curve asks of the greedy bot: falling slowly over the levels, in waves of
 // ten that end with a hard level, the level after it easy.
 double IntendedPassRate(int level);
-// The least moves with which at least `rate` of the runs (played with more moves) win; `most` when
-// the runs cannot reach that rate.
+// The least moves with which at least `rate` of the runs win, from runs that started with `most`
+// moves (what each win spent is most minus the moves it had left); `most` when the runs cannot reach
+// that rate.
 int MovesForPassRate(const std::vector<SimResult>& generous, double rate, int most);
 // The file limit whose first try plays with `moves` (at least kLeastMoves plus what the start takes).
 int FileLimitForFirstTry(int moves, int level);

@@ -37,11 +37,11 @@ TEST(Calibration, MovesAreTheFewestThatLetTheIntendedShareWin) {
   for (int i = 0; i < 10; ++i) {
     runs[i].ok = true;
     runs[i].run.won = i < 8;
-    runs[i].run.shots = 10 + i;  // the winners needed 10..17 moves
+    runs[i].run.movesLeft = 50 - (10 + i);  // of 50 moves the winners spent 10..17
   }
-  EXPECT_EQ(MovesForPassRate(runs, 0.5, 99), 14);
-  EXPECT_EQ(MovesForPassRate(runs, 0.8, 99), 17);
-  EXPECT_EQ(MovesForPassRate(runs, 0.9, 99), 99);  // more than ever win
+  EXPECT_EQ(MovesForPassRate(runs, 0.5, 50), 14);
+  EXPECT_EQ(MovesForPassRate(runs, 0.8, 50), 17);
+  EXPECT_EQ(MovesForPassRate(runs, 0.9, 50), 50);  // more than ever win
   // The file's limit is what the level start eases down to those moves.
   EXPECT_EQ(FileLimitForFirstTry(14, 50), 19);
   EXPECT_EQ(FileLimitForFirstTry(25, 50), 35);
