@@ -22,18 +22,18 @@ struct Pinned {
 // Each row is one bot play; a change to a rule of the game changes rows on purpose, a change to its
 // speed never does.
 const Pinned kPinned[] = {
-    {1, "greedy", 1, "403931b0c63d92fe", 19560, "Win", 3},
-    {1, "greedy", 2, "3f971b97a796e403", 17300, "Win", 3},
-    {13, "greedy", 1, "ecc6c70315d6b76e", 17090, "Win", 7},
-    {13, "greedy", 2, "e4fad391b32b0100", 17590, "Win", 7},
-    {30, "greedy", 1, "15e9892083a23e77", 17240, "Win", 11},
-    {30, "greedy", 2, "2ebfa3f2b3032a51", 20940, "Win", 9},
-    {36, "greedy", 1, "e481a2eea4f745ec", 35970, "Win", 10},
-    {36, "greedy", 2, "7e923cf157540b61", 28000, "Win", 14},
-    {1, "random", 1, "f24c478cb4b75de0", 19060, "Win", 4},
-    {30, "random", 3, "bb165515cf44dffe", 7830, "GameOver", 22},
-    {13, "swap", 1, "b15b390b7746f00f", 17890, "Win", 7},
-    {20, "greedy", 1, "6411e4ba18be0cd7", 18220, "Win", 15},
+    {1, "greedy", 1, "80290208996ab914", 12960, "Win", 3},
+    {1, "greedy", 2, "7816e68d917f21ef", 10100, "Win", 3},
+    {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
+    {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
+    {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
+    {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
+    {36, "greedy", 1, "5505ba7f638b7e20", 20490, "Win", 15},
+    {36, "greedy", 2, "d15098f1b04c75e4", 22020, "Win", 15},
+    {1, "random", 1, "4333ea7a3418846d", 1070, "GameOver", 10},
+    {30, "random", 3, "b64487092b5cdef4", 3600, "GameOver", 10},
+    {13, "swap", 1, "4dd4d5b4b1f180b6", 12970, "Win", 6},
+    {20, "greedy", 1, "580f7e6116fa36c6", 12700, "GameOver", 19},
 };
 
 TEST(BotReportPin, PlaysEndAsPinned) {

@@ -109,12 +109,6 @@ TEST_F(InputAim, PadDpadAimsXSwapsBIsBackAndPadsComeAndGo) {
   WaitForBoard(runner_);
   EXPECT_NE(launcherBall(), before);
 
-  auto* watch = engine_.createObject("BackWatch")->addComponent<BackWatch>();
-  padButton(SDL_CONTROLLER_BUTTON_B, true);
-  runner_.runFrames(1);
-  EXPECT_TRUE(watch->seen) << "B is the back key";
-  padButton(SDL_CONTROLLER_BUTTON_B, false);
-
   // Pulled out with the d-pad held: nothing stays held; plugged in again, it aims again.
   padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
   runner_.runFrames(2);
@@ -130,6 +124,14 @@ TEST_F(InputAim, PadDpadAimsXSwapsBIsBackAndPadsComeAndGo) {
   padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
   runner_.runFrames(10);
   EXPECT_GT(DrawLine::fasheangle, resting);
+  padButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+
+  // Last: on the game screen the back key opens the leave dialog, which stops the aim.
+  auto* watch = engine_.createObject("BackWatch")->addComponent<BackWatch>();
+  padButton(SDL_CONTROLLER_BUTTON_B, true);
+  runner_.runFrames(1);
+  EXPECT_TRUE(watch->seen) << "B is the back key";
+  padButton(SDL_CONTROLLER_BUTTON_B, false);
 }
 
 }  // namespace
