@@ -1,12 +1,12 @@
 // plinkora-level render: the whole board of a level file as one picture, drawn offscreen with the
 // game's renderer and sprites.
 #include <cstdio>
-#include <cstdlib>
 
 #include "LevelLint.h"
 #include "LevelPicture.h"
 #include "LevelTool.h"
 #include "ToolCli.h"
+#include "engine/core/AssetsDir.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebClient.h"
 #include "engine/render/DrawListBuilder.h"
@@ -19,9 +19,7 @@
 #include "level/LevelData.h"
 
 int RenderCommand(const std::vector<std::string>& args) {
-  std::string file, out;
-  const char* env = std::getenv("PLINKORA_ASSETS");
-  std::string assets = env && *env ? env : PLINKORA_DEFAULT_ASSETS;
+  std::string file, out, assets;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-o" || a == "--assets") {
@@ -36,6 +34,7 @@ int RenderCommand(const std::vector<std::string>& args) {
     }
   }
   if (file.empty() || out.empty()) return toolcli::Wrong(kLevelTool, "render needs FILE -o OUT.png");
+  assets = engine::AssetsDir::find(assets, PLINKORA_DEFAULT_ASSETS);
   engine::WebResponse read = engine::WebClient::readFileNow(file);
   if (!read.ok) {
     std::fprintf(stderr, "%s: %s: cannot read: %s\n", kLevelTool, file.c_str(), read.error.c_str());
