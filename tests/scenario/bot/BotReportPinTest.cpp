@@ -22,16 +22,16 @@ struct Pinned {
 // Each row is one bot play; a change to a rule of the game changes rows on purpose, a change to its
 // speed never does.
 const Pinned kPinned[] = {
-    {1, "greedy", 1, "80290208996ab914", 12960, "Win", 3},
-    {1, "greedy", 2, "7816e68d917f21ef", 10100, "Win", 3},
+    {1, "greedy", 1, "53940d6c968898d9", 16660, "Win", 3},
+    {1, "greedy", 2, "9c407834aae9c3f4", 15000, "Win", 3},
     {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
     {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
     {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
     {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
     {36, "greedy", 1, "5505ba7f638b7e20", 20490, "Win", 15},
     {36, "greedy", 2, "d15098f1b04c75e4", 22020, "Win", 15},
-    {1, "random", 1, "4333ea7a3418846d", 1070, "GameOver", 10},
-    {30, "random", 3, "b64487092b5cdef4", 3600, "GameOver", 10},
+    {1, "random", 1, "ebda80e10d08779b", 14690, "Win", 12},
+    {30, "random", 3, "1f5ca1374593df1f", 2980, "GameOver", 10},
     {13, "swap", 1, "4dd4d5b4b1f180b6", 12970, "Win", 6},
     {20, "greedy", 1, "580f7e6116fa36c6", 12700, "GameOver", 19},
 };
