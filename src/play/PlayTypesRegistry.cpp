@@ -6,6 +6,7 @@
 #include "play/LevelCounter.h"
 #include "play/Perfect.h"
 #include "play/PreTutorial.h"
+#include "play/ProgressBarScript.h"
 #include "play/mainscript.h"
 
 void registerPlayTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry&) {
@@ -13,6 +14,7 @@ void registerPlayTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   behaviours.add<GamePlay>("GamePlay");
   behaviours.add<PreTutorial>("PreTutorial");
   behaviours.add<LevelCounter>("LevelCounter");
+  behaviours.add<ProgressBarScript>("ProgressBarScript");
   behaviours.add<Perfect>("Perfect");
   behaviours.add<SoundBase>("SoundBase");
   behaviours.add<BackgroundMusic>("BackgroundMusic");

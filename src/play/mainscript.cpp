@@ -18,6 +18,7 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/LevelCounter.h"
+#include "play/ProgressBarScript.h"
 #include "play/targets/TargetRules.h"
 
 namespace {
@@ -44,8 +45,6 @@ void mainscript::readFields(engine::FieldReader& r) {
   ElectricLiana = r.object("ElectricLiana");
   BombEffect = r.object("BombEffect");
   WinEffect = r.object("WinEffect");
-  ProgressBar = r.object("ProgressBar");
-  r.read("progressThreshold", progressThreshold);
 }
 
 Grid* mainscript::SlotOf(engine::GameObject* slot) { return slot ? slot->getComponent<Grid>() : nullptr; }
@@ -119,10 +118,9 @@ void mainscript::pollLevelEnd() {
 }
 
 void mainscript::updateStars() {
-  if (ProgressBar) {
-    float full = progressThreshold * static_cast<float>(LevelData::star3);
-    if (auto* img = ProgressBar->getComponent<engine::Image>())
-      img->fillAmount = full > 0 ? std::clamp(score / full, 0.0f, 1.0f) : 0.0f;
+  if (ProgressBarScript* bar = ProgressBarScript::Instance) {
+    float full = ProgressBarScript::threshold * static_cast<float>(LevelData::star3);
+    bar->UpdateDisplay(full > 0 ? std::max(0.0f, score / full) : 0.0f);
   }
   const int thresholds[3] = {LevelData::star1, LevelData::star2, LevelData::star3};
   for (int i = 0; i < 3; ++i)

@@ -82,8 +82,6 @@ class mainscript : public engine::Behaviour {
   engine::GameObject* ElectricLiana = nullptr;
   engine::GameObject* BombEffect = nullptr;     // scaled to the ball scale by the board start
   engine::GameObject* WinEffect = nullptr;      // shown by the win sequence
-  engine::GameObject* ProgressBar = nullptr;    // the score bar
-  float progressThreshold = 1;                  // the bar is full at progressThreshold x star3
 
   // Reads the editor links.
   void readFields(engine::FieldReader& r);

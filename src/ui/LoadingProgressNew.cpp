@@ -14,16 +14,12 @@
 #include "level/Util.h"
 #include "economy/InitScript.h"
 #include "level/Settings.h"
+#include "ui/FakeFill.h"
 #include "ui/LevelsMap.h"
 #include "ui/Pages.h"
 #include "ui/TransScene.h"
 
 namespace {
-// The five shapes of the fake fill, as shares of the bar.
-constexpr float kProfiles[5][5] = {
-    {0.3f, 0.2f, 0.2f, 0.2f, 0.1f},   {0.2f, 0.4f, 0.15f, 0.05f, 0.15f}, {0.1f, 0.3f, 0.15f, 0.2f, 0.25f},
-    {0.15f, 0.25f, 0.35f, 0.2f, 0.05f}, {0.2f, 0.1f, 0.35f, 0.3f, 0.05f},
-};
 constexpr float kBarWidth = 576;
 // Longest the loading screen reads as busy, in seconds.
 constexpr float kBusyHold = 600;
@@ -121,18 +117,9 @@ engine::Routine LoadingProgressNew::run() {
 
 engine::Routine LoadingProgressNew::fakeProgress(float seconds) {
   engine::Engine& e = engine();
-  const float* shares = kProfiles[e.random().range(0, 5)];
-  float value = 0.08f, end = shares[0];
-  int share = 0;
-  float speed = shares[0] / (seconds / 5);
-  while (value <= 1) {
-    value += e.time().deltaTime * speed;
-    if (value > end && share < 4) {
-      ++share;
-      end += shares[share];
-      speed = shares[share] / (seconds / 5);
-    }
-    SetProgress(value);
+  FakeFill fill(e.random(), seconds, 0.08f);
+  while (!fill.done()) {
+    SetProgress(fill.step(e.time().deltaTime));
     co_await engine::nextFrame();
   }
 }

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "level/LevelData.h"
 #include "ui/LevelsMap.h"
 
@@ -22,8 +21,6 @@ void MapLevel::Setup(int number) {
   Number = number;
   ModeGame mode = LevelData::GetTarget(number);
   leveltype = mode == ModeGame::Food ? 1 : mode == ModeGame::Boss ? 2 : 0;
-  if (engine::GameObject* label = gameObject()->find("Number"))
-    if (auto* t = label->getComponent<engine::Text>()) t->setText(std::to_string(number));
 }
 
 std::string MapLevel::face(bool locked) const {

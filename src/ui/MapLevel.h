@@ -22,7 +22,7 @@ class MapLevel : public engine::Behaviour {
 
   // Reads the face pictures.
   void readFields(engine::FieldReader& r);
-  // Sets the number from the object's name, the kind from the level's target and the label.
+  // Sets the number and the kind from the level's target (the label reads the number itself).
   void Setup(int number);
   // Shows stars and the locked or open face.
   void UpdateState(int starsCount, bool isLocked);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/scene/FieldReader.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ScreenMusic.h"
 
@@ -31,8 +31,16 @@ void TransScene::readFields(engine::FieldReader& r) {
   cover = r.object("cover");
   leftleaf = r.object("leftleaf");
   rightleaf = r.object("rightleaf");
+  maskObj = r.object("maskObj");
+  masedObj = r.object("masedObj");
+  yt1 = r.object("yt1");
+  yt2 = r.object("yt2");
+  yt3 = r.object("yt3");
+  yt4 = r.object("yt4");
   r.read("doorspeed", doorspeed);
   r.read("transtype", transtype);
+  r.read("xoffsetrate", xoffsetrate);
+  r.read("yoffsetrate", yoffsetrate);
 }
 
 void TransScene::Reset() {
@@ -59,9 +67,29 @@ void TransScene::start() {
   startRoutine(run());
 }
 
+std::vector<engine::GameObject*> TransScene::pieces() const {
+  return {leftleaf, rightleaf, cover, maskObj, masedObj, yt1, yt2, yt3, yt4};
+}
+
+engine::Vec2 TransScene::cornerAt(int i, float closed) const {
+  engine::GameObject* piece = corners()[i];
+  auto* rt = piece ? piece->getComponent<engine::RectTransform>() : nullptr;
+  engine::Vec2 size = rt ? rt->sizeDelta : engine::Vec2{kHalfWidth, kHalfWidth};
+  engine::Vec2 canvas{2 * kHalfWidth, 2 * kHalfWidth};
+  engine::GameObject* root = gameObject();
+  while (root->parent()) root = root->parent();
+  if (auto* c = root->getComponent<engine::Canvas>()) canvas = c->size(engine::Engine::current().input().screenSize());
+  float sx = i % 2 == 0 ? -1.0f : 1.0f, sy = i < 2 ? 1.0f : -1.0f;
+  engine::Vec2 in{sx * xoffsetrate * size.x, sy * yoffsetrate * size.y};
+  engine::Vec2 out{sx * (canvas.x + size.x) / 2, sy * (canvas.y + size.y) / 2};
+  return {out.x + (in.x - out.x) * closed, out.y + (in.y - out.y) * closed};
+}
+
 void TransScene::place(float closed) {
-  // The leaves rest where they meet; their local x moves them off the screen when open.
+  for (auto* o : pieces())
+    if (o) o->setActive(false);
   if (transtype == 0) {
+    // The leaves rest where they meet; their local x moves them off the screen when open.
     float lw = widthOf(leftleaf), rw = widthOf(rightleaf);
     setX(leftleaf, -lw / 2);
     setX(rightleaf, rw / 2);
@@ -69,29 +97,60 @@ void TransScene::place(float closed) {
     if (rightleaf) rightleaf->setLocalPosition({rw * (1 - closed), 0, 0});
     for (auto* o : {leftleaf, rightleaf})
       if (o) o->setActive(true);
-    if (cover) cover->setActive(false);
-  } else if (cover) {
-    cover->setActive(true);
-    if (auto* img = cover->getComponent<engine::Image>()) img->color.a = closed;
+  } else if (transtype == 1) {
+    // The iris: a hole that shrinks to nothing; the cover behind closes what is left of it.
+    float k = kIrisOpenScale * (1 - closed);
+    if (maskObj) {
+      maskObj->setLocalScale({k, k, k});
+      maskObj->setActive(true);
+    }
+    if (masedObj) masedObj->setActive(closed >= 1);
+  } else {
+    // The corner pieces rest where they meet; their local offset takes them out past their corners.
+    std::vector<engine::GameObject*> cs = corners();
+    for (int i = 0; i < 4; ++i) {
+      if (!cs[i]) continue;
+      engine::Vec2 in = cornerAt(i, 1), at = cornerAt(i, closed);
+      if (auto* rt = cs[i]->getComponent<engine::RectTransform>()) rt->anchoredPosition = in;
+      cs[i]->setLocalPosition({at.x - in.x, at.y - in.y, 0});
+      cs[i]->setActive(true);
+    }
   }
   engine().markDirty();
 }
 
 void TransScene::animate(float closed) {
   engine::TweenManager& t = engine().tweens();
-  for (auto* o : {leftleaf, rightleaf, cover})
+  for (auto* o : pieces())
     if (o) t.kill(o);
   if (transtype == 0) {
     if (leftleaf) t.moveAxis(leftleaf, 0, -widthOf(leftleaf) * (1 - closed), doorspeed, true);
     if (rightleaf) t.moveAxis(rightleaf, 0, widthOf(rightleaf) * (1 - closed), doorspeed, true);
-  } else if (cover) {
-    t.fade(cover, closed, doorspeed);
+  } else if (transtype == 1) {
+    if (masedObj && closed < 1) masedObj->setActive(false);
+    if (maskObj) {
+      float k = kIrisOpenScale * (1 - closed);
+      engine::Tween& tw = t.scale(maskObj, {k, k, k}, doorspeed).setEase(engine::Ease::Flash);
+      if (closed >= 1 && masedObj) {
+        engine::Handle<engine::GameObject> h(masedObj);
+        tw.onComplete([h] {
+          if (h) h->setActive(true);
+        });
+      }
+    }
+  } else {
+    std::vector<engine::GameObject*> cs = corners();
+    for (int i = 0; i < 4; ++i) {
+      if (!cs[i]) continue;
+      engine::Vec2 in = cornerAt(i, 1), at = cornerAt(i, closed);
+      t.moveLocal(cs[i], {at.x - in.x, at.y - in.y, 0}, doorspeed);
+    }
   }
 }
 
 bool TransScene::moving() {
   engine::TweenManager& t = engine().tweens();
-  for (auto* o : {leftleaf, rightleaf, cover})
+  for (auto* o : pieces())
     if (o && t.isTweening(o)) return true;
   return false;
 }
@@ -117,7 +176,7 @@ engine::Routine TransScene::run() {
   animate(0);
   auto openNow = [this] { return !moving(); };
   co_await engine::waitUntil(openNow);
-  for (auto* o : {leftleaf, rightleaf, cover})
+  for (auto* o : pieces())
     if (o) o->setActive(false);
   transing = false;
   LoadedDoneAction.raise({});

@@ -5,6 +5,7 @@
 // were, with the curtain open again.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "economy/LevelEvents.h"
@@ -24,8 +25,15 @@ class TransScene : public engine::Behaviour {
   engine::GameObject* cover = nullptr;
   engine::GameObject* leftleaf = nullptr;
   engine::GameObject* rightleaf = nullptr;
+  engine::GameObject* maskObj = nullptr;   // the hole of the iris (type 1)
+  engine::GameObject* masedObj = nullptr;  // the cover that closes the last of the hole (type 1)
+  engine::GameObject* yt1 = nullptr;       // corner pieces (type 2): top-left, top-right,
+  engine::GameObject* yt2 = nullptr;       // bottom-left, bottom-right
+  engine::GameObject* yt3 = nullptr;
+  engine::GameObject* yt4 = nullptr;
   float doorspeed = 0.5f;
-  int transtype = 0;  // 0 doors from the sides, 1 a fading cover
+  int transtype = 1;  // 0 doors from the sides, 1 a shrinking iris, 2 four corner pieces
+  float xoffsetrate = 0.118f, yoffsetrate = 0.26f;  // closed places of the corner pieces, in their own size
 
   // Reads the curtain pieces, the speed and the type.
   void readFields(engine::FieldReader& r);
@@ -45,4 +53,12 @@ class TransScene : public engine::Behaviour {
   void animate(float closed);
   // True while a curtain piece moves.
   bool moving();
+  // Every piece of the curtain, of all types.
+  std::vector<engine::GameObject*> pieces() const;
+  // The corner pieces in the order of their corners.
+  std::vector<engine::GameObject*> corners() const { return {yt1, yt2, yt3, yt4}; }
+  // Where corner piece i rests: closed (1) or just outside its corner (0), in canvas units.
+  engine::Vec2 cornerAt(int i, float closed) const;
+  // The iris hole's scale when open (0) or closed (1).
+  static constexpr float kIrisOpenScale = 20;
 };

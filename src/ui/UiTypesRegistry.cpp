@@ -3,10 +3,13 @@
 #include "ui/AnimationManager.h"
 #include "ui/CloudScript.h"
 #include "ui/GameOverDialog.h"
+#include "ui/Level.h"
 #include "ui/LevelsMap.h"
+#include "ui/LoadingProgress.h"
 #include "ui/LoadingProgressNew.h"
 #include "ui/MapCamera.h"
 #include "ui/MapLevel.h"
+#include "ui/MapLevelNumber.h"
 #include "ui/MapRoleScript.h"
 #include "ui/Pages.h"
 #include "ui/ScreenMusic.h"
@@ -26,6 +29,9 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
   behaviours.add<TransScene>("TransScene");
   behaviours.add<LevelsMap>("LevelsMap");
   behaviours.add<MapLevel>("MapLevel");
+  behaviours.add<MapLevelNumber>("MapLevelNumber");
+  behaviours.add<Level>("Level");
+  behaviours.add<LoadingProgress>("LoadingProgress");
   behaviours.add<MapCamera>("MapCamera");
   behaviours.add<WaypointsMover>("WaypointsMover");
   behaviours.add<MapRoleScript>("MapRoleScript");
@@ -36,6 +42,7 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
   behaviours.add<GameOverDialog>("GameOverDialog");
 
   handlers.add("MapLevel.OnClick", &MapLevel::OnClick);
+  handlers.add("Level.StartLevel", &Level::StartLevel);
   handlers.add("MapRoleScript.OnClick", &MapRoleScript::OnClick);
   for (auto [name, method] : std::initializer_list<std::pair<const char*, void (AnimationManager::*)()>>{
            {"AnimationManager.Play", &AnimationManager::Play},

@@ -27,6 +27,7 @@
 #include "level/Util.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "play/ProgressBarScript.h"
 #include "play/targets/LevelStartEasing.h"
 #include "play/mainscript.h"
 
@@ -160,6 +161,27 @@ TEST_F(LevelStart, WinRaisesTheScoreToTheMinimumAndStoresStars) {
   EXPECT_EQ(engine::Prefs::global().getInt("Score7", 0), mainscript::score);
   EXPECT_TRUE(GamePlay::breakrecord);
   EXPECT_TRUE(shown("Canvas/YouWin"));
+}
+
+TEST_F(LevelStart, TheScoreBarFillsToTheShareOfItsThresholdAndStopsFull) {
+  open(7, levelText(0, 12, {{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}}));
+  ASSERT_TRUE(runUntilPlaying());
+  ProgressBarScript* bar = ProgressBarScript::Instance;
+  ASSERT_NE(bar, nullptr);
+  auto* fill = FindAny(engine_, "Canvas/ScoreBar/ProgressBar")->getComponent<engine::Image>();
+  // The bar is full at 1.2 x the three-star score.
+  const float full = 1.2f * static_cast<float>(LevelData::star3);
+  for (float share : {0.0f, 0.25f, 1 / 1.2f, 1.0f, 1.9f}) {
+    mainscript::score = static_cast<int>(share * full);
+    runner_.runFrames(1);
+    float expected = std::min(1.0f, static_cast<float>(mainscript::score) / full);
+    EXPECT_NEAR(bar->shown(), expected, 1e-5) << mainscript::score;
+    EXPECT_NEAR(fill->fillAmount, expected, 1e-5) << mainscript::score;
+  }
+  // A full bar answers once and is empty after.
+  EXPECT_TRUE(bar->IsFull());
+  EXPECT_FLOAT_EQ(bar->shown(), 0);
+  EXPECT_FALSE(bar->IsFull());
 }
 
 TEST_F(LevelStart, NoMovesLeftShowsOutOfMovesThenHidesIt) {
