@@ -95,6 +95,26 @@ def curtain(side):
     return svg(540, 1920, body)
 
 
+def curtain_iris():
+    """200x200 candy square with a round hole: the curtain's iris, scaled from 20 down to nothing."""
+    stripes = f'<rect width="200" height="200" fill="{CANDY}"/>'
+    defs = ('<mask id="hole"><rect width="200" height="200" fill="#fff"/>'
+            '<circle cx="100" cy="100" r="96" fill="#000"/></mask>')
+    body = (f'<g mask="url(#hole)">{stripes}</g>'
+            f'<circle cx="100" cy="100" r="96" fill="none" stroke="{CANDY_DARK}" stroke-width="4"/>')
+    return svg(200, 200, body, defs)
+
+
+def curtain_corner():
+    """900x1280 corner piece of the curtain: candy stripes with scalloped edges all round."""
+    stripes = "".join(f'<rect x="{x}" y="0" width="45" height="1280" fill="{CANDY if (x // 45) % 2 == 0 else "#ff9fc4"}"/>'
+                      for x in range(0, 900, 45))
+    scallops = "".join(f'<circle cx="{x}" cy="{y}" r="30" fill="{CANDY_DARK}" stroke="{INK}" stroke-width="5"/>'
+                       for x, y in [(x, 30) for x in range(60, 900, 120)] + [(x, 1250) for x in range(60, 900, 120)]
+                       + [(30, y) for y in range(100, 1280, 120)] + [(870, y) for y in range(100, 1280, 120)])
+    return svg(900, 1280, stripes + scallops)
+
+
 def make():
     save("map", "map_level_open", level_button("#ffe2ef", CANDY, CANDY_DARK))
     save("map", "map_level_locked", level_button("", "", "", locked=True))
@@ -111,3 +131,5 @@ def make():
     save("map", "loading_fill", loading_fill())
     save("map", "curtain_left", curtain("left"))
     save("map", "curtain_right", curtain("right"))
+    save("map", "curtain_iris", curtain_iris())
+    save("map", "curtain_corner", curtain_corner())

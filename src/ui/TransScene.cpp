@@ -130,7 +130,7 @@ void TransScene::animate(float closed) {
     if (masedObj && closed < 1) masedObj->setActive(false);
     if (maskObj) {
       float k = kIrisOpenScale * (1 - closed);
-      engine::Tween& tw = t.scale(maskObj, {k, k, k}, doorspeed).setEase(engine::Ease::Flash);
+      engine::Tween& tw = t.scale(maskObj, {k, k, k}, doorspeed).setEase(engine::Ease::InOutQuad);
       if (closed >= 1 && masedObj) {
         engine::Handle<engine::GameObject> h(masedObj);
         tw.onComplete([h] {

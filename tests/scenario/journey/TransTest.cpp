@@ -56,4 +56,34 @@ TEST_F(Curtain, ASecondRequestDuringAChangeIsIgnored) {
   EXPECT_EQ(raised, 1);
 }
 
+TEST_F(Curtain, EveryKindOfCurtainCoversTheScreenWhileTheNextLoadsAndOpensAfter) {
+  for (int type : {0, 1, 2}) {
+    TransScene::TransToScene(type == 1 ? "map" : type == 2 ? "menu" : "map");
+    // The curtain's scene is read when the frame starts; its kind is set before the curtain starts.
+    engine::GameObject* canvas = nullptr;
+    ASSERT_TRUE(runner_.runUntil([&] { return (canvas = engine_.find("TransCanvas")) != nullptr; }, 5));
+    auto* trans = canvas->getComponent<TransScene>();
+    ASSERT_NE(trans, nullptr);
+    ASSERT_FALSE(trans->started());
+    trans->transtype = type;
+    std::string from = engine_.scenes().activeSceneName();
+    ASSERT_TRUE(runner_.runUntil([&] { return engine_.scenes().activeSceneName() != from; }, 600)) << type;
+    // Closed: the pieces of this kind meet where they cover the screen.
+    if (type == 0) {
+      EXPECT_NEAR(trans->leftleaf->localPosition().x, 0, 1e-3);
+      EXPECT_NEAR(trans->rightleaf->localPosition().x, 0, 1e-3);
+    } else if (type == 1) {
+      EXPECT_TRUE(trans->masedObj->activeSelf());
+      EXPECT_NEAR(trans->maskObj->localScale().x, 0, 1e-3);
+    } else {
+      for (engine::GameObject* piece : {trans->yt1, trans->yt2, trans->yt3, trans->yt4}) {
+        ASSERT_TRUE(piece->activeSelf());
+        EXPECT_NEAR(piece->localPosition().x, 0, 1e-3);
+        EXPECT_NEAR(piece->localPosition().y, 0, 1e-3);
+      }
+    }
+    ASSERT_TRUE(settle()) << type;
+  }
+}
+
 }  // namespace

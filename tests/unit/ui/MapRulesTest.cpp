@@ -4,6 +4,10 @@
 #include "engine/prefs/Prefs.h"
 #include "ui/LevelsMap.h"
 #include "ui/MapCamera.h"
+#include "ui/MapLevelNumber.h"
+#include "ui/LoadingProgress.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -34,6 +38,36 @@ TEST(LevelsMap, ALevelOpensWithAStarOnTheOneBefore) {
   EXPECT_TRUE(LevelsMap::IsLevelLocked(3));
   engine::Prefs::global().setInt("Score2", 900);  // a score alone does not open the next level
   EXPECT_TRUE(LevelsMap::IsLevelLocked(3));
+}
+
+TEST(MapLevelNumber, TheNumberComesFromTheButtonsName) {
+  struct Case {
+    const char* name;
+    int number;
+  };
+  for (Case c : {Case{"Level1", 1}, Case{"Level36", 36}, Case{"Level250", 250}, Case{"Level", 0}, Case{"Level0", 0},
+                 Case{"Level-3", 0}, Case{"Level12a", 0}, Case{"Role", 0}, Case{"MapLevel", 0}})
+    EXPECT_EQ(MapLevelNumber::NumberOf(c.name), c.number) << c.name;
+}
+
+TEST(LoadingProgress, AMeterMovesToItsValueInATenthOfASecondAndStaysThere) {
+  engine::Engine e;
+  engine::HeadlessRunner runner(e);
+  engine::GameObject* o = e.createObject("Meter");
+  auto* img = o->addComponent<engine::Image>();
+  auto* meter = o->addComponent<LoadingProgress>();
+  meter->ingame = true;  // a meter of the game screen: no fake fill, no screen change
+  runner.runFrames(1);
+  meter->SetProgress(0.6f);
+  runner.runFrames(2);  // on its way: neither a jump nor still
+  EXPECT_GT(meter->curprogress, 0.05f);
+  EXPECT_LT(meter->curprogress, 0.5f);
+  runner.runFrames(10);
+  EXPECT_FLOAT_EQ(meter->curprogress, 0.6f);
+  EXPECT_FLOAT_EQ(img->fillAmount, 0.6f);
+  meter->SetProgress(0.2f);  // down again, never past the value
+  runner.runFrames(10);
+  EXPECT_FLOAT_EQ(meter->curprogress, 0.2f);
 }
 
 }  // namespace
