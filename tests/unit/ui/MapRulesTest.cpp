@@ -5,7 +5,9 @@
 #include "ui/LevelsMap.h"
 #include "ui/MapCamera.h"
 #include "ui/MapLevelNumber.h"
+#include "ui/Level.h"
 #include "ui/LoadingProgress.h"
+#include "engine/ui/Text.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/ui/Image.h"
 
@@ -68,6 +70,33 @@ TEST(LoadingProgress, AMeterMovesToItsValueInATenthOfASecondAndStaysThere) {
   meter->SetProgress(0.2f);  // down again, never past the value
   runner.runFrames(10);
   EXPECT_FLOAT_EQ(meter->curprogress, 0.2f);
+}
+
+TEST(Level, ASimpleButtonShowsItsLockOrItsNumberAndTheStarsWon) {
+  struct Case {
+    int number, starsBefore, starsOwn;
+    bool open;
+  };
+  for (Case c : {Case{1, 0, 0, true}, Case{3, 0, 0, false}, Case{3, 1, 2, true}, Case{5, 3, 3, true}}) {
+    engine::Prefs::global().deleteAll();
+    if (c.number > 1) GameDataManager::getInstance()->SaveLevelStarsCount(c.number - 1, c.starsBefore);
+    GameDataManager::getInstance()->SaveLevelStarsCount(c.number, c.starsOwn);
+    engine::Engine e;
+    engine::HeadlessRunner runner(e);
+    engine::GameObject* button = e.createObject("Button");
+    engine::GameObject* lock = e.createObject("Lock", button);
+    auto* label = e.createObject("Label", button)->addComponent<engine::Text>();
+    for (int i = 1; i <= 3; ++i) e.createObject("Star" + std::to_string(i), button)->setActive(false);
+    auto* level = button->addComponent<Level>();
+    level->number = c.number;
+    level->lockimage = lock;
+    level->label = label;
+    runner.runFrames(1);
+    EXPECT_EQ(lock->activeSelf(), !c.open) << c.number;
+    EXPECT_EQ(label->text, c.open ? std::to_string(c.number) : std::string()) << c.number;
+    for (int i = 1; i <= 3; ++i)
+      EXPECT_EQ(button->find("Star" + std::to_string(i))->activeSelf(), i <= c.starsOwn) << c.number << " star " << i;
+  }
 }
 
 }  // namespace
