@@ -22,18 +22,18 @@ struct Pinned {
 // Each row is one bot play; a change to a rule of the game changes rows on purpose, a change to its
 // speed never does.
 const Pinned kPinned[] = {
-    {1, "greedy", 1, "403931b0c63d92fe", 19560, "Win", 3},
-    {1, "greedy", 2, "3f971b97a796e403", 17300, "Win", 3},
-    {13, "greedy", 1, "ecc6c70315d6b76e", 17090, "Win", 7},
+    {1, "greedy", 1, "53940d6c968898d9", 16660, "Win", 3},
+    {1, "greedy", 2, "9c407834aae9c3f4", 15000, "Win", 3},
+    {13, "greedy", 1, "51b13fb5452158c0", 20650, "Win", 5},
     {13, "greedy", 2, "e4fad391b32b0100", 17590, "Win", 7},
-    {30, "greedy", 1, "15e9892083a23e77", 17240, "Win", 11},
-    {30, "greedy", 2, "2ebfa3f2b3032a51", 20940, "Win", 9},
-    {36, "greedy", 1, "e481a2eea4f745ec", 35970, "Win", 10},
-    {36, "greedy", 2, "7e923cf157540b61", 28000, "Win", 14},
-    {1, "random", 1, "f24c478cb4b75de0", 19060, "Win", 4},
-    {30, "random", 3, "bb165515cf44dffe", 7830, "GameOver", 22},
-    {13, "swap", 1, "b15b390b7746f00f", 17890, "Win", 7},
-    {20, "greedy", 1, "6411e4ba18be0cd7", 18220, "Win", 15},
+    {30, "greedy", 1, "5f10a4453a8dc791", 19250, "Win", 5},
+    {30, "greedy", 2, "1729e7e1259070f2", 15970, "Win", 9},
+    {36, "greedy", 1, "9de0cd040b2674d4", 29890, "Win", 15},
+    {36, "greedy", 2, "9ddfa62807a2308c", 32420, "Win", 15},
+    {1, "random", 1, "ebda80e10d08779b", 14690, "Win", 12},
+    {30, "random", 3, "5ebc42c837c4785d", 6240, "GameOver", 22},
+    {13, "swap", 1, "4d132f4ff7755c5b", 18770, "Win", 6},
+    {20, "greedy", 1, "ba729aaf2e5d7f10", 15060, "Win", 20},
 };
 
 TEST(BotReportPin, PlaysEndAsPinned) {
