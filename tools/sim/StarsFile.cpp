@@ -1,7 +1,5 @@
 #include "StarsFile.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,28 +19,6 @@ bool readFile(const std::string& path, std::string& out, std::string& error) {
 }
 
 }  // namespace
-
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write '" + tmp + "'";
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    error = "cannot replace '" + path + "': " + ec.message();
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
-}
 
 namespace {
 // The [begin, end) of the line at pos without its line ending.

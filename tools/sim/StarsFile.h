@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/TextFile.h"
+
 // Replaces the value of the first STARS line of a level text, keeping its line ending; false when the
 // text has no STARS line (an XML level, say).
 bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3);
@@ -12,8 +14,6 @@ bool ReplaceStarsLine(std::string& text, int star1, int star2, int star3);
 bool ReplaceLimitLine(std::string& text, int limit);
 // The move limit of a level text's LIMIT line, if it has one.
 std::optional<float> ReadMoveLimit(const std::string& text);
-// Writes a file through a temporary file renamed over it; false with the reason.
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
 // Sets the MD5 of the manifest entry `entry` ("levels/3.txt") in the manifest file; false when the
 // entry is missing or the file cannot be written.
 bool UpdateManifestEntry(const std::string& manifestPath, const std::string& entry, const std::string& md5,

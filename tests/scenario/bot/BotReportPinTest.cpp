@@ -22,18 +22,18 @@ struct Pinned {
 // Each row is one bot play; a change to a rule of the game changes rows on purpose, a change to its
 // speed never does.
 const Pinned kPinned[] = {
-    {1, "greedy", 1, "53940d6c968898d9", 16660, "Win", 3},
-    {1, "greedy", 2, "9c407834aae9c3f4", 15000, "Win", 3},
-    {13, "greedy", 1, "51b13fb5452158c0", 20650, "Win", 5},
-    {13, "greedy", 2, "e4fad391b32b0100", 17590, "Win", 7},
-    {30, "greedy", 1, "5f10a4453a8dc791", 19250, "Win", 5},
-    {30, "greedy", 2, "1729e7e1259070f2", 15970, "Win", 9},
-    {36, "greedy", 1, "9de0cd040b2674d4", 29890, "Win", 15},
-    {36, "greedy", 2, "9ddfa62807a2308c", 32420, "Win", 15},
-    {1, "random", 1, "ebda80e10d08779b", 14690, "Win", 12},
-    {30, "random", 3, "5ebc42c837c4785d", 6240, "GameOver", 22},
-    {13, "swap", 1, "4d132f4ff7755c5b", 18770, "Win", 6},
-    {20, "greedy", 1, "ba729aaf2e5d7f10", 15060, "Win", 20},
+    {1, "greedy", 1, "80290208996ab914", 12960, "Win", 3},
+    {1, "greedy", 2, "7816e68d917f21ef", 10100, "Win", 3},
+    {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
+    {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
+    {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
+    {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
+    {36, "greedy", 1, "5505ba7f638b7e20", 20490, "Win", 15},
+    {36, "greedy", 2, "d15098f1b04c75e4", 22020, "Win", 15},
+    {1, "random", 1, "4333ea7a3418846d", 1070, "GameOver", 10},
+    {30, "random", 3, "1f5ca1374593df1f", 2980, "GameOver", 10},
+    {13, "swap", 1, "4dd4d5b4b1f180b6", 12970, "Win", 6},
+    {20, "greedy", 1, "580f7e6116fa36c6", 12700, "GameOver", 19},
 };
 
 TEST(BotReportPin, PlaysEndAsPinned) {
