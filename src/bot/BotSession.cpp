@@ -19,7 +19,10 @@ BotSession::BotSession(engine::Vec2 screen) {
   runner_ = std::make_unique<engine::HeadlessRunner>(*engine_, screen);
 }
 
-BotSession::~BotSession() { engine_.reset(); }
+BotSession::~BotSession() {
+  runner_.reset();  // takes its recording device away from the engine, which is still whole
+  engine_.reset();
+}
 
 bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error) {
   seed_ = seed;

@@ -19,7 +19,7 @@ class BotSession {
  public:
   // A fresh engine on a phone-sized screen.
   explicit BotSession(engine::Vec2 screen = {1080, 1920});
-  // The engine goes first: its objects still stop their sounds on the runner's device.
+  // The runner goes first, taking its sound device from the engine; then the engine and its objects.
   ~BotSession();
   // Seeds the game, opens the game screen on the level and runs until the first shot can be fired
   // (or the level has ended); false with the reason when the screen cannot be built.
