@@ -96,7 +96,7 @@ void AnimationManager::onEnable() {
     SetChildText(gameObject(), "Image/Record/Score", "0");
     SetMenuCompleteButtonsInteractable(false);
   }
-  if (name() == "MenuSettings") showSwitches();
+  if (name() == "MenuSettings" || name() == "HomeMenuDialog" || name() == "MapMenuDialog") showSwitches();
   if (name() == "GemsShop") SetChildText(gameObject(), "Image/Status", "");
   startRoutine(opening());
   engine().markDirty();

@@ -4,8 +4,8 @@
 
 const std::vector<std::string>& ScreenDialogs(const std::string& screen) {
   static const std::map<std::string, std::vector<std::string>> kNeeded = {
-      {"menu", {"HomeBackDialog"}},
-      {"map", {"MenuPlay"}},
+      {"menu", {"HomeBackDialog", "HomeMenuDialog"}},
+      {"map", {"MenuPlay", "MapMenuDialog"}},
       {"game",
        {"MenuPreGameOver", "MenuGameOver", "MenuComplete", "MenuSettings", "BackDialog", "LoseLifeDialog",
         "GemsShop", "LiveShop", "OutOfMoves"}},

@@ -176,6 +176,40 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
   Json again = report("restarted.json");
   EXPECT_EQ(pref(again, "Sound"), 0);
   EXPECT_EQ(pref(again, "Music"), 0);
+
+  // The map's menu switches them back on.
+  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/SettingsButton\nuntil idle\nreport menu.json\n"
+                                        "tap Canvas/MapMenuDialog/Image/Sound\ntap Canvas/MapMenuDialog/Image/Music\n"
+                                        "tap Canvas/MapMenuDialog/Image/Close\nuntil idle\n";
+  Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
+                         "/src/app/plinkora --headless --scene map --data-dir data --input script.txt --report end.json");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(report("menu.json")["dialogs"], Json::array({"MapMenuDialog"}));
+  Json map = report("end.json");
+  EXPECT_EQ(pref(map, "Sound"), 1);
+  EXPECT_EQ(pref(map, "Music"), 1);
+  EXPECT_EQ(map["dialogs"], Json::array());
+}
+
+TEST_F(Dialogs, TheSceneCheckerFailsOnAScreenWithoutADialogItOpens) {
+  fs::path assets = dir_ / "assets";
+  fs::create_directories(assets / "scenes");
+  fs::create_directory_symlink(PLINKORA_SOURCE_DIR "/assets/templates", assets / "templates");
+  std::ifstream in(PLINKORA_SOURCE_DIR "/assets/scenes/game.json");
+  Json game = Json::parse(in);
+  for (Json& o : game["objects"])
+    if (o.value("name", "") == "Canvas") {
+      Json& kids = o["children"];
+      for (size_t i = 0; i < kids.size(); ++i)
+        if (kids[i].value("template", "") == "dialogs/GemsShop") kids.erase(i);
+    }
+  std::ofstream(assets / "scenes/game.json") << game.dump();
+  Outcome r = RunCommand(PLINKORA_BINARY_DIR "/tools/scene/plinkora-scene check --assets " + assets.string() +
+                         " --sprites " PLINKORA_BINARY_DIR "/assets/sprites/sprites.txt " +
+                         (assets / "scenes/game.json").string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("Canvas/GemsShop: the screen's dialog \"GemsShop\" is missing"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("game.json needs MenuPreGameOver"), std::string::npos) << r.out;
 }
 
 }  // namespace
