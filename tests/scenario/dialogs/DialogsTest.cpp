@@ -72,7 +72,10 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
                  "report over.json\n"
                  "tap Canvas/MenuPreGameOver/Image/Continue\n"
                  "until idle\n"
-                 "report continued.json\n"),
+                 "report continued.json\n"
+                 "shoot 70\n"
+                 "until idle\n"
+                 "report shot.json\n"),
             0)
       << out_;
   Json over = report("over.json");
@@ -84,6 +87,7 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
   EXPECT_EQ(cont["state"], "Playing");
   EXPECT_EQ(cont["dialogs"], Json::array());
   EXPECT_EQ(pref(cont, "LevelFail2"), -1) << "a continued level is not lost";
+  EXPECT_EQ(report("shot.json")["movesLeft"], 4) << "the bought moves are played";
 
   player({{"Gems", 6}});
   ASSERT_EQ(play(lose() +
@@ -189,6 +193,23 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
   EXPECT_EQ(pref(map, "Sound"), 1);
   EXPECT_EQ(pref(map, "Music"), 1);
   EXPECT_EQ(map["dialogs"], Json::array());
+}
+
+TEST_F(Dialogs, TheLivesShopChargesThePriceItShows) {
+  const struct {
+    int gems, gemsAfter, lifesAfter;
+  } cases[] = {{12, 0, 8}, {11, 11, 5}};
+  for (const auto& c : cases) {
+    player({{"Gems", c.gems}});
+    ASSERT_EQ(play("until idle\ntap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\n"
+                   "until idle\ntap Canvas/LiveShop/Image/Refill\nuntil idle\nreport refilled.json\n" +
+                   std::string(c.gems < 12 ? "tap Canvas/GemsShop/Image/Close\n" : "")),
+              0)
+        << out_;
+    Json r = report("refilled.json");
+    EXPECT_EQ(pref(r, "Gems"), c.gemsAfter) << c.gems;
+    EXPECT_EQ(pref(r, "Lifes"), c.lifesAfter) << c.gems;
+  }
 }
 
 TEST_F(Dialogs, TheSceneCheckerFailsOnAScreenWithoutADialogItOpens) {
