@@ -1,7 +1,5 @@
 #include "StarsFile.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
