@@ -70,6 +70,7 @@ void ball::update() {
     return;
   }
   if (!e.input().pointerUp()) return;
+  if (PlayServices::Instance().takeClosingTap()) return;
   mainscript* m = mainscript::Instance;
   if (!m || launched || setTarget || m->newBall2 || !newBall || m->gameOver) return;
   if (!canFireInState(GamePlay::GameStatus())) return;

@@ -22,6 +22,8 @@ class PlayServices {
   virtual void showPreGameOverDialog() {}
   // Reports the analytics event of a level that ran out of moves.
   virtual void reportNoMoves(int /*level*/) {}
+  // True once when this frame's tap closed a dialog (that tap is then no shot); clears it.
+  virtual bool takeClosingTap() { return false; }
   // Opens the level's tutorial, if it has one.
   virtual void openLevelTutorial(int /*level*/) {}
 

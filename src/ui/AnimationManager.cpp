@@ -9,13 +9,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "ui/AppExit.h"
+#include "ui/Dialogs.h"
+#include "ui/GameOverDialog.h"
+#include "ui/GamePreOverDialog.h"
 #include "ui/LevelsMap.h"
 #include "ui/Pages.h"
 #include "ui/TransScene.h"
@@ -23,11 +25,6 @@
 namespace {
 void play(engine::AudioClip SoundBase::*clip) {
   if (SoundBase* s = SoundBase::Instance) s->Play(s->*clip);
-}
-
-void setText(engine::GameObject* root, const std::string& path, const std::string& text) {
-  engine::GameObject* o = root ? root->find(path) : nullptr;
-  if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->setText(text);
 }
 
 // Too few lives: the lives shop (reported the first time in the process).
@@ -89,16 +86,18 @@ void AnimationManager::onEnable() {
     int level = GameDataManager::getInstance()->GetOpenLevel();
     int n = GameDataManager::getInstance()->LoadLevelStarsCount(level);
     for (int i = 1; i <= 3; ++i) show("Image/Stars/Star" + std::to_string(i), i <= n);
-    setText(gameObject(), "Image/Title", "Level " + std::to_string(level));
-    setText(gameObject(), "Image/Goal", goalText(LevelData::GetTarget(level)));
+    SetChildText(gameObject(), "Image/Title", "Level " + std::to_string(level));
+    SetChildText(gameObject(), "Image/Goal", goalText(LevelData::GetTarget(level)));
   }
   if (name() == "MenuComplete") {
     show("Image/Stars/Star_PS", false);
     for (int i = 1; i <= 3; ++i) show("Image/Stars/Star" + std::to_string(i), false);
     show("Image/NewRecord", false);
-    setText(gameObject(), "Image/Record/Score", "0");
+    SetChildText(gameObject(), "Image/Record/Score", "0");
     SetMenuCompleteButtonsInteractable(false);
   }
+  if (name() == "MenuSettings" || name() == "HomeMenuDialog" || name() == "MapMenuDialog") showSwitches();
+  if (name() == "GemsShop") SetChildText(gameObject(), "Image/Status", "");
   startRoutine(opening());
   engine().markDirty();
 }
@@ -140,11 +139,11 @@ engine::Routine AnimationManager::starsRoutine() {
 engine::Routine AnimationManager::scoreRoutine() {
   int score = mainscript::score;
   for (int i = 0; i <= score; i += 200) {
-    setText(gameObject(), "Image/Record/Score", std::to_string(i));
+    SetChildText(gameObject(), "Image/Record/Score", std::to_string(i));
     engine().markDirty();
     co_await engine::wait(0.003);
   }
-  setText(gameObject(), "Image/Record/Score", std::to_string(score));
+  SetChildText(gameObject(), "Image/Record/Score", std::to_string(score));
   if (GamePlay::breakrecord) show("Image/NewRecord", true);
   menuCompleteScoringDone = true;
   tryFinish();
@@ -185,6 +184,8 @@ void AnimationManager::Play() {
   play(&SoundBase::newtap);
   if (name() == "MenuPlay") {
     startLevel(false);
+  } else if (name() == "MenuPreGameOver") {
+    if (auto* d = gameObject()->getComponent<GamePreOverDialog>()) d->Continue();
   } else if (name() == "MenuGameOver" || name() == "PlayMain") {
     TransScene::TransToScene("map");
   }
@@ -208,6 +209,7 @@ void AnimationManager::Next() {
 
 void AnimationManager::CloseMenu() {
   engine::Engine& e = engine();
+  if (name() == "MenuPreGameOver") ShowGameFailed(e);
   if (name() == "MenuComplete") {
     engine::Log::info("[Game]Won");
     TransScene::TransToScene("map");
@@ -220,9 +222,11 @@ void AnimationManager::CloseMenu() {
       LevelData::LimitAmount() > 0)
     GamePlay::setGameStatus(GameState::WaitAfterClose);
   play(&SoundBase::newpopupout);
-  for (const char* n : {"BackDialog", "LoseLifeDialog", "GameMenuDialog", "BuyDone", "YinDaoTarget", "YinDaoBoss",
-                        "YinDaoChangeColor", "YinDaoBoostReward"})
-    if (name() == n) closingflag = true;
+  // Whatever dialog a tap closes, that tap is not a shot.
+  if (e.input().pointerUp()) {
+    closingflag = true;
+    closingFrame = e.time().frameCount;
+  }
   gameObject()->setActive(false);
 }
 
@@ -298,19 +302,16 @@ void AnimationManager::ShowGameFailed(engine::Engine& e) {
 
 void AnimationManager::BuySkipLevel() {
   if (TransScene::transing) return;
-  InitScript* p = InitScript::Instance;
-  if (!p || !p->SpendGems(10)) {
-    if (!SetActiveAt(engine(), "Canvas/GemsShop", true)) engine::Log::warning("[Coins] too few coins to skip the level");
-    return;
-  }
-  p->AddLife(1);
+  auto* dialog = gameObject()->getComponent<GameOverDialog>();
+  if (!PayCoins(engine(), dialog ? dialog->skipPrice : GameOverDialog::kSkipPrice, "skipping the level")) return;
+  if (InitScript* p = InitScript::Instance) p->AddLife(1);
   int level = CurrentLevel();
   GameDataManager* data = GameDataManager::getInstance();
   if (data->LoadLevelStarsCount(level) == 0) {
     data->SaveLevelStarsCount(level, 2);
     data->SetLevelScore(level, LevelData::star2);
-    engine::Prefs::global().save();
   }
+  engine::Prefs::global().save();
   engine::Log::info("[Game]SkipLevel " + std::to_string(level));
   TransScene::TransToScene("map");
 }

@@ -2,6 +2,7 @@
 // The behaviour on every dialog of the screens: what a dialog does when it is shown (stars of the
 // pre-level dialog, the win presentation) and the handlers its buttons call, by the dialog's name.
 // Starting or retrying a level spends one life; a second tap during the curtain spends nothing.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -12,8 +13,10 @@ class FieldReader;
 
 class AnimationManager : public engine::Behaviour {
  public:
-  // A dialog whose closing tap must not fire a ball was just closed.
+  // A dialog was just closed by a tap, which must not fire a ball; honoured only in the frame it was set
+  // (closingFrame), so a dialog closed without a tap never swallows a later shot.
   static inline bool closingflag = false;
+  static inline int64_t closingFrame = -1;
 
   bool PlayOnEnable = true;
   float openingTime = 0.35f;  // seconds the dialog takes to open
@@ -27,7 +30,8 @@ class AnimationManager : public engine::Behaviour {
   // The dialog finished opening.
   void OnFinished();
 
-  // By the dialog: "MenuPlay" starts the level; "MenuGameOver" and "PlayMain" go to the map.
+  // By the dialog: "MenuPlay" starts the level; "MenuPreGameOver" buys more moves; "MenuGameOver" and
+  // "PlayMain" go to the map.
   void Play();
   // Plays the level again (one life).
   void tryAgain();
@@ -50,8 +54,31 @@ class AnimationManager : public engine::Behaviour {
   void loseLife();
   // The level is lost: the lost-level dialog.
   void ShowGameOver();
-  // Skips the lost level for 10 coins.
+  // Skips the lost level for the price the lost-level dialog carries.
   void BuySkipLevel();
+
+  // Opens the coin shop (the settings panel closes).
+  void BuyGems();
+  void ShowCoinShop();
+  // Opens the lives shop while lives are below the cap.
+  void BuyLifeShop();
+  // Refills the lives for the lives shop's price; too few coins: the coin shop, nothing charged.
+  void BuyLife();
+  // A coin pack ("Pack1" ...): the store is not reachable, which the shop says.
+  void Buy(const std::string& pack);
+  // Shows or hides the named panel under the Canvas.
+  void ShowSettings(const std::string& panel);
+  // Switch the effects / the music on or off, kept in "Sound" / "Music".
+  void SoundOff();
+  void MusicOff();
+  // The help pages instead of the settings panel.
+  void Info();
+  // The menus of the three screens.
+  void ShowHomeMenuDialog();
+  void ShowMapMenuDialog();
+  void ShowGameMenuDialog();
+  // The tap that closed a dialog in this frame, consumed: true once, in that frame only.
+  static bool TakeClosingTap(engine::Engine& e);
 
   // Opens the win dialog (the win sequence calls it).
   static void ShowCompleteDialog(engine::Engine& e);
@@ -70,4 +97,5 @@ class AnimationManager : public engine::Behaviour {
   bool startLevel(bool retry);
   const std::string& name() const;
   void show(const std::string& path, bool on);
+  void showSwitches();
 };

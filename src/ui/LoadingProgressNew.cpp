@@ -14,6 +14,7 @@
 #include "level/Util.h"
 #include "economy/InitScript.h"
 #include "level/Settings.h"
+#include "ui/AnimationManager.h"
 #include "ui/FakeFill.h"
 #include "ui/LevelsMap.h"
 #include "ui/Pages.h"
@@ -62,6 +63,7 @@ void LoadingProgressNew::start() {
   InitScript::launchflag = false;
   LevelsMap::CharacterLevel = -1;
   HomePage::outoflifeflag = false;
+  AnimationManager::closingflag = false;
   SetProgress(0.08f);
   // A still tween on the head marker while loading: the screen reads as busy to whoever waits for it.
   if (cur) engine().tweens().moveAxis(cur->gameObject(), 1, 0, kBusyHold, true);

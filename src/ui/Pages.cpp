@@ -22,7 +22,7 @@ constexpr const char* kTutorials[] = {
     "YinDaoFood",       "YinDaoBoostReward", "YinDaoBoss",  "YinDaoKill",      "YinDaoMetal",
     "YinDaoIce",        "YinDaoChangeColor", "YinDaoMinusLimit", "YinDaoAddLimit"};
 constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
-                                        "MenuComplete", "BoostShop", "GemsShop", "LuckyBonus", "BuyDone",
+                                        "MenuComplete", "BoostShop", "GemsShop", "LiveShop", "LuckyBonus", "BuyDone",
                                         "GameMenuDialog", "RateDialog"};
 }  // namespace
 

@@ -14,7 +14,13 @@ void ScreenMusic::start() {
 }
 
 void ScreenMusic::update() {
-  if (!source_ || engine::Prefs::global().getInt("Music", 1) != 1) return;
+  if (!source_) return;
+  // Music switched off in the settings: it stops now, and starts again from the top when back on.
+  if (engine::Prefs::global().getInt("Music", 1) != 1) {
+    if (startedAt_ >= 0) source_->stop();
+    startedAt_ = -1;
+    return;
+  }
   double now = engine().time().unscaledTime;
   if (startedAt_ >= 0 && now - startedAt_ < length) return;
   source_->play();

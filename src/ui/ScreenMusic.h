@@ -18,7 +18,7 @@ class ScreenMusic : public engine::Behaviour {
   void readFields(engine::FieldReader& r);
   // Starts the music when the player has it on.
   void start() override;
-  // Plays it again after it ended.
+  // Plays it again after it ended; stops it while the music is switched off.
   void update() override;
   void onDestroy() override;
   // Stops the music (the screen is being left).

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "ui/AnimationManager.h"
+#include "ui/GamePreOverDialog.h"
 
 int UiServices::playedLevel() { return GameDataManager::getInstance()->GetPlayedLevel(); }
 
@@ -20,8 +21,13 @@ void UiServices::addLife(int count) {
 
 void UiServices::showResultDialog() { AnimationManager::ShowCompleteDialog(engine::Engine::current()); }
 
-// The out-of-moves offers (more moves for coins, the lucky spin) come later; until then running out
-// of moves loses the level at once.
-void UiServices::showPreGameOverDialog() { AnimationManager::ShowGameFailed(engine::Engine::current()); }
+// Out of moves: the offer of more moves; a screen without it loses the level at once.
+void UiServices::showPreGameOverDialog() {
+  if (GamePreOverDialog::Show(engine::Engine::current())) return;
+  engine::Log::warning("[Dialog] no out-of-moves dialog on this screen: the level is lost");
+  AnimationManager::ShowGameFailed(engine::Engine::current());
+}
+
+bool UiServices::takeClosingTap() { return AnimationManager::TakeClosingTap(engine::Engine::current()); }
 
 void UiServices::reportNoMoves(int level) { engine::Log::info("[Level]NoMoves " + std::to_string(level)); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the level's play flow asks of the screens and the profile: the played level, a life back on
-// a win, the win dialog, and the lost-level dialog when the moves run out.
+// a win, the win dialog, the out-of-moves dialog, and the tap that closed a dialog.
 #include "play/PlayServices.h"
 
 class UiServices : public PlayServices {
@@ -11,4 +11,5 @@ class UiServices : public PlayServices {
   void showResultDialog() override;
   void showPreGameOverDialog() override;
   void reportNoMoves(int level) override;
+  bool takeClosingTap() override;
 };

@@ -2,9 +2,12 @@
 
 #include "ui/AnimationManager.h"
 #include "ui/CloudScript.h"
+#include "ui/DialogScale.h"
 #include "ui/GameOverDialog.h"
+#include "ui/GamePreOverDialog.h"
 #include "ui/Level.h"
 #include "ui/LevelsMap.h"
+#include "ui/LiveShop.h"
 #include "ui/LoadingProgress.h"
 #include "ui/LoadingProgressNew.h"
 #include "ui/MapCamera.h"
@@ -40,6 +43,9 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
   behaviours.add<SpalshScreen>("SpalshScreen");
   behaviours.add<AnimationManager>("AnimationManager");
   behaviours.add<GameOverDialog>("GameOverDialog");
+  behaviours.add<GamePreOverDialog>("GamePreOverDialog");
+  behaviours.add<LiveShop>("LiveShop");
+  behaviours.add<DialogScale>("DialogScale");
 
   handlers.add("MapLevel.OnClick", &MapLevel::OnClick);
   handlers.add("Level.StartLevel", &Level::StartLevel);
@@ -58,6 +64,18 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
            {"AnimationManager.popupBackDialog", &AnimationManager::popupBackDialog},
            {"AnimationManager.loseLife", &AnimationManager::loseLife},
            {"AnimationManager.ShowGameOver", &AnimationManager::ShowGameOver},
-           {"AnimationManager.BuySkipLevel", &AnimationManager::BuySkipLevel}})
+           {"AnimationManager.BuySkipLevel", &AnimationManager::BuySkipLevel},
+           {"AnimationManager.BuyGems", &AnimationManager::BuyGems},
+           {"AnimationManager.ShowCoinShop", &AnimationManager::ShowCoinShop},
+           {"AnimationManager.BuyLifeShop", &AnimationManager::BuyLifeShop},
+           {"AnimationManager.BuyLife", &AnimationManager::BuyLife},
+           {"AnimationManager.SoundOff", &AnimationManager::SoundOff},
+           {"AnimationManager.MusicOff", &AnimationManager::MusicOff},
+           {"AnimationManager.Info", &AnimationManager::Info},
+           {"AnimationManager.ShowHomeMenuDialog", &AnimationManager::ShowHomeMenuDialog},
+           {"AnimationManager.ShowMapMenuDialog", &AnimationManager::ShowMapMenuDialog},
+           {"AnimationManager.ShowGameMenuDialog", &AnimationManager::ShowGameMenuDialog}})
     handlers.add(name, method);
+  handlers.add("AnimationManager.Buy", &AnimationManager::Buy);
+  handlers.add("AnimationManager.ShowSettings", &AnimationManager::ShowSettings);
 }

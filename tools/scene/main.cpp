@@ -1,7 +1,8 @@
 // plinkora-scene check [--assets DIR] [--sprites FILE] [FILE...]
 // Loads scene and template files the way the game does, headless and without waking anything, and
 // prints every problem as "file: object [Type.field]: message". With no files it checks every
-// file under <assets>/scenes and <assets>/templates. Exit status 1 when anything is wrong.
+// file under <assets>/scenes and <assets>/templates. A screen's scene file must also carry the dialogs
+// the screen opens by name (listed on standard error). Exit status 1 when anything is wrong.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameTypes.h"
 #include "engine/scene/SceneLoader.h"
+#include "DialogCheck.h"
 #include "ToolCli.h"
 
 namespace fs = std::filesystem;
@@ -73,13 +75,16 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     engine::LoadReport report;
     loader.checkFile(file, report);
-    for (const engine::LoadError& e : report.errors()) {
-      std::string line = e.toString();
+    std::vector<std::string> lines;
+    for (const engine::LoadError& e : report.errors()) lines.push_back(e.toString());
+    for (const std::string& line : MissingDialogs(assets, file)) lines.push_back(line);
+    std::string needed = NeededDialogsText(file);
+    if (!needed.empty()) std::cerr << kTool << ": " << fs::path(file).filename().string() << " needs " << needed << "\n";
+    for (const std::string& line : lines)
       if (printed.insert(line).second) {
         std::cout << line << "\n";
         ++errors;
       }
-    }
   }
   std::cerr << "plinkora-scene: " << files.size() << " files checked, " << errors << " problems\n";
   return errors == 0 ? 0 : 1;
