@@ -205,5 +205,10 @@ class mainscript : public engine::Behaviour {
   static Grid* SlotOf(engine::GameObject* slot);
 
  private:
+  // What a tag means to the colour count (a colour code, or one of the kTag* marks of
+  // mainscript_colors.cpp), by the engine's tag id; filled as tags are first met.
+  int tagKind(const engine::GameObject& o);
+
   bool starShown_[3] = {false, false, false};
+  std::vector<int16_t> tagKinds_;
 };

@@ -54,25 +54,58 @@ void mainscript::resetColorsMaybe() {
   }
 }
 
+namespace {
+// Tag kinds of the colour count besides plain colour codes.
+constexpr int16_t kTagUnknown = -1;   // not looked at yet
+constexpr int16_t kTagSkipped = -2;   // never counted: the centre, empty cells, falling and dead balls
+constexpr int16_t kTagTwoColor = -3;  // counts both colours of its ball
+constexpr int16_t kTagCloud = -4;     // counts its ball's colour
+constexpr int16_t kTagNoColor = -5;   // not a colour name
+
+int16_t TagKindOf(std::string_view tag) {
+  if (tag == "centerball" || tag == "empty" || tag == "Ball" || tag == "dead") return kTagSkipped;
+  if (tag == "twoColor") return kTagTwoColor;
+  if (tag == "cloud") return kTagCloud;
+  if (auto kind = BallColorFromName(tag)) return static_cast<int16_t>(*kind);
+  return kTagNoColor;
+}
+}  // namespace
+
+int mainscript::tagKind(const engine::GameObject& o) {
+  uint32_t id = o.tagId();
+  if (id >= tagKinds_.size()) tagKinds_.resize(id + 1, kTagUnknown);
+  if (tagKinds_[id] == kTagUnknown) tagKinds_[id] = TagKindOf(o.tag());
+  return tagKinds_[id];
+}
+
 void mainscript::GetColorsInGame() {
   colorsDict.clear();
   int key = 0;
+  // Plain colours already counted this pass (colorsDict was emptied above), so repeats skip the walk.
+  unsigned counted = 0;
+  auto count = [&](int colour) {
+    if (colour >= 0 && colour <= 5) {
+      if (counted & (1u << colour)) return;
+      counted |= 1u << colour;
+    }
+    addColorToColorDict(colour, key);
+  };
   if (Balls) {
     for (const auto& child : Balls->children()) {
       engine::GameObject* o = child.get();
-      const std::string& tag = o->tag();
-      if (tag == "centerball" || tag == "empty" || tag == "Ball" || tag == "dead") continue;
+      int kind = tagKind(*o);
+      if (kind == kTagSkipped || kind == kTagNoColor) continue;
       ball* b = o->getComponent<ball>();
       if (b && b->notconsider) continue;
-      if (tag == "twoColor") {
+      if (kind == kTagTwoColor) {
         if (!b) continue;
         auto [first, second] = TwoColorsOf(static_cast<int>(b->ball_color));
-        addColorToColorDict(static_cast<int>(first), key);
-        addColorToColorDict(static_cast<int>(second), key);
-      } else if (tag == "cloud") {
-        if (b) addColorToColorDict(static_cast<int>(b->ball_color), key);
-      } else if (auto kind = BallColorFromName(tag)) {
-        addColorToColorDict(static_cast<int>(*kind), key);
+        count(static_cast<int>(first));
+        count(static_cast<int>(second));
+      } else if (kind == kTagCloud) {
+        if (b) count(static_cast<int>(b->ball_color));
+      } else {
+        count(kind);
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TagTable.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/core/TypeId.h"
@@ -64,6 +65,8 @@ class Engine {
   TweenManager& tweens() { return tweens_; }
   SceneManager& scenes() { return scenes_; }
   Random& random() { return Random::global(); }
+  // Every tag text met so far, by number.
+  TagTable& tags() { return tags_; }
 
   // ---- systems
   // Adds a system of type T, owned by the engine; systems run in the order added.
@@ -176,6 +179,7 @@ class Engine {
   ObjectRegistry registry_;  // first: outlives every object
   Time time_;
   CalendarClock calendar_{&time_};
+  TagTable tags_;
   Input input_;
   RoutineScheduler routines_;
   TweenManager tweens_;

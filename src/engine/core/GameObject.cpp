@@ -178,6 +178,11 @@ Vec3 GameObject::lossyScale() const {
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
+void GameObject::setTag(std::string tag) {
+  tagId_ = engine_->tags().intern(tag);
+  tag_ = std::move(tag);
+}
+
 Component* GameObject::findComponent(TypeId type) const {
   for (auto& c : components_)
     if (c->typeId() == type) return c.get();

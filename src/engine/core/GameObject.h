@@ -24,7 +24,9 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string name);
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
+  // The tag as a number of this engine's tag table (equal ids, equal tags).
+  uint32_t tagId() const { return tagId_; }
   // True when the tag equals the given text.
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
@@ -166,6 +168,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;  // for roots; children ask their root
   std::string name_;
   std::string tag_ = "Untagged";
+  uint32_t tagId_ = 0;  // TagTable::kUntagged
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when placed

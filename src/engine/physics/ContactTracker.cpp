@@ -120,6 +120,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     return;
   }
   touching_.emplace(key, touch);
+  ++touchesVersion_;
   incoming_.push_back(makeEvent(ContactKind::Begin, touch));
 }
 
@@ -131,9 +132,11 @@ void ContactTracker::EndContact(b2Contact* contact) {
   it->second.contact = nullptr;  // the manifold is going away with the contact
   incoming_.push_back(makeEvent(ContactKind::End, it->second));
   touching_.erase(it);
+  ++touchesVersion_;
 }
 
 void ContactTracker::touchBody(uint32_t bodySlot) {
+  ++touchesVersion_;  // a trigger flag may have changed: which pairs report Stays is looked at again
   if (bodySlot >= seen_.size()) seen_.resize(bodySlot + 1);
   // Two passes: after a move Box2D widens the body's bounds by the sweep for one more step.
   if (seen_[bodySlot].passes == 0) marked_.push_back(bodySlot);
@@ -216,10 +219,12 @@ void ContactTracker::triggerPass(b2World& world) {
     auto it = touching_.find(key);
     incoming_.push_back(makeEvent(ContactKind::End, it->second));
     touching_.erase(it);
+    ++touchesVersion_;
   }
   for (auto& [key, touch] : found) {
     if (touching_.count(key)) continue;
     touching_.emplace(key, touch);
+    ++touchesVersion_;
     incoming_.push_back(makeEvent(ContactKind::Begin, touch));
   }
   std::vector<uint32_t> still;
@@ -237,6 +242,7 @@ void ContactTracker::forgetCollider(uint32_t colliderSlot) {
     if (involved && !touch.contact) {
       incoming_.push_back(makeEvent(ContactKind::End, touch));
       it = touching_.erase(it);
+      ++touchesVersion_;
     } else {
       ++it;
     }
@@ -245,9 +251,17 @@ void ContactTracker::forgetCollider(uint32_t colliderSlot) {
 
 std::vector<ContactEvent> ContactTracker::finishStep(b2World& world) {
   triggerPass(world);
-  for (const auto& [key, touch] : touching_) {
-    if (touch.begunAt != stepCounter_ && wantsStay(touch)) incoming_.push_back(makeEvent(ContactKind::Stay, touch));
+  // The pairs that report Stays change only with the pairs or the bodies' Stay kinds: a board at
+  // rest walks the short list of listening pairs instead of every pair.
+  if (touchesVersion_ != stayersTouches_ || registry_.stayVersion() != stayersKinds_) {
+    stayers_.clear();
+    for (const auto& [key, touch] : touching_)
+      if (wantsStay(touch)) stayers_.push_back(&touch);
+    stayersTouches_ = touchesVersion_;
+    stayersKinds_ = registry_.stayVersion();
   }
+  for (const Touch* touch : stayers_)
+    if (touch->begunAt != stepCounter_) incoming_.push_back(makeEvent(ContactKind::Stay, *touch));
   ++stepCounter_;
   std::vector<ContactEvent> events;
   events.swap(incoming_);

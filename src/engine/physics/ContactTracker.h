@@ -69,6 +69,10 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::vector<BodySeen> seen_;     // by body slot
   std::vector<uint32_t> marked_;   // slots with passes left, each once
   std::vector<b2Fixture*> candidates_;  // broad-phase answers, reused
+  uint64_t touchesVersion_ = 0;         // bumped whenever touching_ gains or loses a pair, or a body changes
+  std::vector<const Touch*> stayers_;   // pairs of touching_ that report Stays, in its order
+  uint64_t stayersTouches_ = ~uint64_t{0};  // touchesVersion_ when stayers_ was made
+  uint64_t stayersKinds_ = ~uint64_t{0};    // registry stayVersion() when stayers_ was made
 };
 
 }  // namespace engine

@@ -197,7 +197,10 @@ void PhysicsSystem::refreshCollider(Collider2D* c) {
   if (!world_.isValid(c->id_)) return;
   GameObject* o = c->gameObject();
   world_.setColliderEnabled(c->id_, c->enabled_ && o->activeInHierarchy() && !o->isDestroying());
-  if (BodyEntry* e = entryFor(o, false)) world_.setEnabled(e->body, o->activeInHierarchy());
+  if (BodyEntry* e = entryFor(o, false)) {
+    world_.setEnabled(e->body, o->activeInHierarchy());
+    e->enabledSeen = -1;
+  }
   applyShape(c);
 }
 
@@ -207,6 +210,7 @@ void PhysicsSystem::attachRigidbody(Rigidbody2D* rb) {
   world_.setBodyType(e->body, e->lastType = rb->bodyType);
   world_.setGravityScale(e->body, e->lastGravity = rb->gravityScale);
   world_.setFixedRotation(e->body, rb->fixedRotation);
+  e->fixedSeen = -1;
 }
 
 void PhysicsSystem::detachRigidbody(Rigidbody2D* rb) {
@@ -224,7 +228,10 @@ void PhysicsSystem::pushTransforms() {
     if (!o) continue;
     if (e.deafStays && o->componentsAdded() != e.componentsSeen) setDeafStays(e, 0);
     bool active = o->activeInHierarchy() && !o->isDestroying();
-    if (world_.isEnabled(e.body) != active) world_.setEnabled(e.body, active);
+    if (bodyEnabled(e) != active) {
+      world_.setEnabled(e.body, active);
+      e.enabledSeen = -1;
+    }
     if (!active) continue;
     if (o->layer() != e.lastLayer) {
       e.lastLayer = o->layer();
@@ -255,7 +262,11 @@ void PhysicsSystem::syncBody(BodyEntry& e, Vec3 scale) {
     Rigidbody2D* rb = e.rigidbody;
     if (rb->bodyType != e.lastType) world_.setBodyType(e.body, e.lastType = rb->bodyType);
     if (rb->gravityScale != e.lastGravity) world_.setGravityScale(e.body, e.lastGravity = rb->gravityScale);
-    if (rb->fixedRotation != world_.isFixedRotation(e.body)) world_.setFixedRotation(e.body, rb->fixedRotation);
+    if (e.fixedSeen < 0) e.fixedSeen = world_.isFixedRotation(e.body);
+    if (rb->fixedRotation != (e.fixedSeen != 0)) {
+      world_.setFixedRotation(e.body, rb->fixedRotation);
+      e.fixedSeen = -1;
+    }
   }
   for (Collider2D* c : e.colliders) {
     Vec2 size = c->isCircle() ? Vec2{static_cast<CircleCollider2D*>(c)->radius, 0} : static_cast<BoxCollider2D*>(c)->size;
@@ -265,13 +276,18 @@ void PhysicsSystem::syncBody(BodyEntry& e, Vec3 scale) {
   }
 }
 
+bool PhysicsSystem::bodyEnabled(BodyEntry& e) {
+  if (e.enabledSeen < 0) e.enabledSeen = world_.isEnabled(e.body);
+  return e.enabledSeen != 0;
+}
+
 void PhysicsSystem::sync() const { const_cast<PhysicsSystem*>(this)->pushTransforms(); }
 
 void PhysicsSystem::pullTransforms() {
   for (auto& [key, e] : bodies_) {
     GameObject* o = e.object.get();
     if (!o) continue;
-    if (e.rigidbody && e.rigidbody->bodyType == BodyType::Dynamic && world_.isEnabled(e.body)) {
+    if (e.rigidbody && e.rigidbody->bodyType == BodyType::Dynamic && bodyEnabled(e)) {
       Vec2 p = world_.position(e.body);
       Vec3 cur = o->position();
       o->setPosition({p.x, p.y, cur.z});

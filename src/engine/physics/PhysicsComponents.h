@@ -131,12 +131,16 @@ class PhysicsSystem : public System {
     float lastGravity = 1;
     uint8_t deafStays = 0;         // Stay kinds (kTriggerStay, kCollisionStay) no behaviour hears
     uint32_t componentsSeen = 0;   // the object's componentsAdded() when deafStays was learnt
+    int8_t enabledSeen = -1;       // the body's enabled flag as last read from the world; -1 after a change
+    int8_t fixedSeen = -1;         // the same for its fixed rotation
   };
   static constexpr uint8_t kTriggerStay = 1;
   static constexpr uint8_t kCollisionStay = 2;
   void tellStay(uint64_t key, const Contact& contact, bool trigger);
   void setDeafStays(BodyEntry& e, uint8_t deaf);
   void syncBody(BodyEntry& e, Vec3 scale);
+  // The world's enabled flag of the body (read once per change: only this system sets it).
+  bool bodyEnabled(BodyEntry& e);
   static uint64_t keyOf(const GameObject* o);
   BodyEntry* entryFor(GameObject* o, bool create);
   void dropIfEmpty(uint64_t key);

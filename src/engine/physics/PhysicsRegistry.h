@@ -59,6 +59,13 @@ class PhysicsRegistry {
   ColliderRecord& collider(uint32_t index) { return colliders_[index]; }
   const ColliderRecord& collider(uint32_t index) const { return colliders_[index]; }
   size_t bodySlots() const { return bodies_.size(); }
+  // Sets the Stay kinds a body's pairs report (the only way stayEvents changes).
+  void setStayEvents(uint32_t index, uint8_t kinds) {
+    bodies_[index].stayEvents = kinds;
+    ++stayVersion_;
+  }
+  // Differs from every earlier value after each setStayEvents.
+  uint64_t stayVersion() const { return stayVersion_; }
 
   // The id of a slot as it is now.
   BodyId bodyId(uint32_t index) const { return {index, bodies_[index].generation}; }
@@ -82,6 +89,7 @@ class PhysicsRegistry {
   std::vector<ColliderRecord> colliders_;
   std::vector<uint32_t> freeBodies_;
   std::vector<uint32_t> freeColliders_;
+  uint64_t stayVersion_ = 0;
   LayerMatrix layers_;
 };
 

@@ -231,8 +231,8 @@ void PhysicsWorld::refilter(uint32_t bodySlot) {
 }
 
 void PhysicsWorld::setStayEvents(BodyId body, bool triggerStays, bool collisionStays) {
-  if (BodyRecord* record = impl_->registry.find(body)) {
-    record->stayEvents = uint8_t((triggerStays ? kTriggerStays : 0) | (collisionStays ? kCollisionStays : 0));
+  if (impl_->registry.find(body)) {
+    impl_->registry.setStayEvents(body.index, uint8_t((triggerStays ? kTriggerStays : 0) | (collisionStays ? kCollisionStays : 0)));
   }
 }
 

@@ -143,9 +143,17 @@ TEST_F(Colors, CensusSkipsBallsOutOfPlayAndTrimsTheBag) {
   // the last red ball leaves: the bag loses red and keeps the rest
   for (const auto& child : balls->children())
     if (child->compareTag("red") || child->compareTag("twoColor") || child->compareTag("cloud")) child->getComponent<ball>()->notconsider = true;
-  put(1, 0, kYellow);
+  engine::GameObject* yellow = put(1, 0, kYellow);
   m->GetColorsInGame();
   EXPECT_EQ(mainscript::colorsMaybe, (std::vector<BallColor>{BallColor::yellow}));
+
+  // a counted ball retagged later is read by its new tag
+  yellow->setTag("dead");
+  m->GetColorsInGame();
+  EXPECT_TRUE(mainscript::colorsDict.empty());
+  yellow->setTag("green");
+  m->GetColorsInGame();
+  EXPECT_EQ(mainscript::colorsDict, (std::map<int, BallColor>{{0, BallColor::green}}));
 }
 
 TEST_F(Colors, FirstBallOfListedLevelsHasItsFixedColour) {
