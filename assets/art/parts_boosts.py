@@ -27,6 +27,11 @@ def add_badge():
     return badge("#8ff0a4", "#2fb55a", mark)
 
 
+def close_badge():
+    mark = f'<path d="M24 24 L46 46 M46 24 L24 46" stroke="#fff" stroke-width="8" stroke-linecap="round"/>'
+    return badge(CANDY, CANDY_DARK, mark)
+
+
 def count_badge():
     return badge(CANDY, CANDY_DARK, "")
 
@@ -91,6 +96,7 @@ def make():
     save("boosts", "boost_lock", lock_badge())
     save("boosts", "boost_add", add_badge())
     save("boosts", "boost_count", count_badge())
+    save("boosts", "boost_close", close_badge())
     for kind in ("aim", "switch", "color", "bomb", "line", "up"):
         save("boosts", f"boost_icon_{kind}", boost_icon(kind))
     save("boosts", "boost_icon_moves", moves_icon())
