@@ -96,6 +96,7 @@ class BoostBar : public ::testing::Test {
 
 TEST_F(BoostBar, EachLevelWideBoostIsSpentOnceAndRefusedWhenAlreadyOn) {
   open(14, "1/1/1/1/0/0", 0, {{"AimBoost", 2}, {"SwitchBallsBoost", 2}, {"ColorBallBoost", 2}, {"BombBallBoost", 2}});
+  const float moves = LevelData::LimitAmount();
   tapSlot(0);
   EXPECT_TRUE(mainscript::aimstrongflag);
   EXPECT_EQ(owned("AimBoost"), 1);
@@ -119,6 +120,7 @@ TEST_F(BoostBar, EachLevelWideBoostIsSpentOnceAndRefusedWhenAlreadyOn) {
   EXPECT_EQ(owned("ColorBallBoost"), 1);
   EXPECT_EQ(owned("BombBallBoost"), 2);
   EXPECT_EQ(launcher(), BallColor::color);
+  EXPECT_EQ(LevelData::LimitAmount(), moves);  // no tap on the bar fired a ball
 
   FireShot(*runner_, 0);
   EXPECT_FALSE(InitScript::Instance->BoostActivated);  // the shot used the boost up
