@@ -98,6 +98,7 @@ void ball::fire(engine::Vec3 P) {
   if (auto it = std::find(bag.begin(), bag.end(), ball_color); it != bag.end()) bag.erase(it);
 
   LevelData::SetLimitAmount(LevelData::LimitAmount() - 1);
+  PlayServices::Instance().ballLaunched();
   play(&SoundBase::newshoot);
   if (LevelData::LimitAmount() == 10) {
     SetActiveAt(e, "Canvas/TenMovesLeft", true);

@@ -8,6 +8,7 @@
 #include "economy/EconomyTypesRegistry.h"
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
+#include "play/boosts/BoostsTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
@@ -15,6 +16,7 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerBallTypes(behaviours, handlers);
   registerObstacleTypes(behaviours, handlers);
   registerPlayTypes(behaviours, handlers);
+  registerBoostsTypes(behaviours, handlers);
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);

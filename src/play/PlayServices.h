@@ -1,4 +1,6 @@
 #pragma once
+#include "level/BallColor.h"
+
 // What the level's play flow asks of the parts built later (dialogs, profile, boost bar, analytics,
 // tutorials). Until a part installs itself, a do-nothing stand-in
 // answers, so a level can be played to its end without them.
@@ -14,6 +16,10 @@ class PlayServices {
   virtual void addLife(int /*count*/) {}
   // Passes the combo count to the boost bar.
   virtual void setBoostCombo(int /*count*/) {}
+  // The kind the boost bar gives a launcher ball that refills after moves were added (none: keep).
+  virtual BallColor launcherRewardKind() { return BallColor::none; }
+  // A launcher ball has just been fired: the boost spent on it is used up.
+  virtual void ballLaunched() {}
   // Opens the result dialog after the win banner.
   virtual void showResultDialog() {}
   // Offers to continue for coins; false when no dialog was shown.

@@ -5,6 +5,7 @@
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "board/ColorBallScript.h"
+#include "play/PlayServices.h"
 #include "board/Grid.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteAnimation.h"
@@ -127,7 +128,13 @@ engine::Routine mainscript::HandleAddNewBallsCor(bool animflag) {
     if (SlotOf(slot) && !busyOf(slot)) empty.push_back(slot);
   }
   int n = std::min(static_cast<int>(empty.size()), static_cast<int>(LevelData::LimitAmount()));
-  for (int i = 0; i < n; ++i) CreateInSlot(empty[i], animflag && empty[i] == boxCatapult);
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject* o = CreateInSlot(empty[i], animflag && empty[i] == boxCatapult);
+    // While the combo meter shows its reward ball, a launcher ball refilled here takes that kind.
+    BallColor reward = PlayServices::Instance().launcherRewardKind();
+    if (o && empty[i] == boxCatapult && reward != BallColor::none)
+      if (auto* look = o->getComponent<ColorBallScript>()) look->SetColor(static_cast<int>(reward));
+  }
   co_await engine::wait(BallCreator::changespeed);
   BallCreator::changing = false;
 }

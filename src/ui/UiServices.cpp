@@ -4,6 +4,7 @@
 #include "economy/InitScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "play/boosts/BoostProgress.h"
 #include "ui/AnimationManager.h"
 #include "ui/GamePreOverDialog.h"
 
@@ -31,3 +32,16 @@ void UiServices::showPreGameOverDialog() {
 bool UiServices::takeClosingTap() { return AnimationManager::TakeClosingTap(engine::Engine::current()); }
 
 void UiServices::reportNoMoves(int level) { engine::Log::info("[Level]NoMoves " + std::to_string(level)); }
+
+void UiServices::setBoostCombo(int count) {
+  if (BoostProgress* meter = BoostProgress::Instance) meter->SetComboCnt(count);
+}
+
+BallColor UiServices::launcherRewardKind() {
+  BoostProgress* meter = BoostProgress::Instance;
+  return meter ? meter->ShownReward() : BallColor::none;
+}
+
+void UiServices::ballLaunched() {
+  if (InitScript* profile = InitScript::Instance) profile->BoostActivated = false;
+}

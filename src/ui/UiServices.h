@@ -8,6 +8,9 @@ class UiServices : public PlayServices {
   int playedLevel() override;
   void reportLevelPassed(int level) override;
   void addLife(int count) override;
+  void setBoostCombo(int count) override;
+  BallColor launcherRewardKind() override;
+  void ballLaunched() override;
   void showResultDialog() override;
   void showPreGameOverDialog() override;
   void reportNoMoves(int level) override;

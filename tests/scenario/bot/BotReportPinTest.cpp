@@ -28,12 +28,12 @@ const Pinned kPinned[] = {
     {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
     {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
     {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
-    {36, "greedy", 1, "5505ba7f638b7e20", 20490, "Win", 15},
-    {36, "greedy", 2, "d15098f1b04c75e4", 22020, "Win", 15},
+    {36, "greedy", 1, "fb17f96ded4fb91e", 17520, "Win", 17},
+    {36, "greedy", 2, "103841fd92eb3845", 24960, "Win", 9},
     {1, "random", 1, "ebda80e10d08779b", 14690, "Win", 12},
     {30, "random", 3, "1f5ca1374593df1f", 2980, "GameOver", 10},
     {13, "swap", 1, "4dd4d5b4b1f180b6", 12970, "Win", 6},
-    {20, "greedy", 1, "580f7e6116fa36c6", 12700, "GameOver", 19},
+    {20, "greedy", 1, "a95a2bb3271b9f77", 12390, "GameOver", 19},
 };
 
 TEST(BotReportPin, PlaysEndAsPinned) {

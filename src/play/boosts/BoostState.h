@@ -1,0 +1,32 @@
+#pragma once
+// One boost slot of the bottom bar: its button, count badge and corner badge, open or locked.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class FieldReader;
+}
+
+class BoostState : public engine::Behaviour {
+ public:
+  std::string opened = "boost_slot";     // the slot's picture
+  std::string newlock = "boost_lock";    // corner badge of a locked slot
+  std::string newadd = "boost_add";      // corner badge of an open slot
+  std::string locked = "boost_slot";     // kept for the data; not shown
+  engine::GameObject* BoostObj = nullptr;  // the button with the boost's picture
+  engine::GameObject* NumObj = nullptr;    // the count badge
+  engine::GameObject* PlusObj = nullptr;   // the corner badge
+  bool lockflag = false;
+
+  // Reads the pictures and the parts.
+  void readFields(engine::FieldReader& r);
+  // Locks or opens the slot: a locked slot ignores taps and hides its count.
+  void SetLock(bool flag);
+  // Shows the owned count on the badge.
+  void SetCount(int count);
+
+  // True when slot index j (of those the level shows) is still locked at level L: all below 8, then
+  // one more opens at 8, 10 and 12, and every slot from 14.
+  static bool SlotLocked(int level, int j);
+};

@@ -1,0 +1,68 @@
+#include "play/boosts/BottomBar.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/ui/RectTransform.h"
+#include "fx/SoundBase.h"
+#include "level/LevelData.h"
+#include "play/GamePlay.h"
+#include "play/boosts/BoostShop.h"
+#include "play/boosts/BoostSpending.h"
+#include "play/boosts/BoostState.h"
+
+void BottomBar::readFields(engine::FieldReader& r) {
+  slots = r.objects("slots");
+  AddTenBall = r.object("AddTenBall");
+  r.read("slotX", slotX);
+  r.read("slotY", slotY);
+}
+
+std::vector<int> BottomBar::ShownSlots(const std::array<bool, 6>& offered) {
+  std::vector<int> shown;
+  for (int k = 0; k < 6 && static_cast<int>(shown.size()) < kMaxSlots; ++k)
+    if (offered[k]) shown.push_back(k);
+  return shown;
+}
+
+void BottomBar::update() {
+  if (!GamePlay::Instance || GamePlay::GameStatus() == GameState::BlockedGame) return;
+  if (laidOutLevel_ != PlayedLevel()) layout();
+  for (size_t k = 0; k < slots.size(); ++k)
+    if (BoostState* s = slots[k] ? slots[k]->getComponent<BoostState>() : nullptr)
+      s->SetCount(BoostCount(static_cast<BoostType>(k)));
+}
+
+void BottomBar::layout() {
+  laidOutLevel_ = PlayedLevel();
+  std::array<bool, 6> offered{};
+  for (int k = 0; k < 6; ++k) offered[k] = LevelData::boosts[k];
+  const std::vector<int> shown = ShownSlots(offered);
+  for (engine::GameObject* s : slots)
+    if (s) s->setActive(false);
+  for (size_t j = 0; j < shown.size(); ++j) {
+    engine::GameObject* slot = shown[j] < static_cast<int>(slots.size()) ? slots[shown[j]] : nullptr;
+    if (!slot) continue;
+    slot->setActive(true);
+    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && j < slotX.size() && j < slotY.size())
+      rect->anchoredPosition = {slotX[j], slotY[j]};
+    if (BoostState* s = slot->getComponent<BoostState>())
+      s->SetLock(BoostState::SlotLocked(PlayedLevel(), static_cast<int>(j)));
+  }
+  if (AddTenBall) AddTenBall->setActive(true);
+}
+
+void BottomBar::Boost(const std::string& kind) {
+  if (GamePlay::GameStatus() != GameState::Playing) return;
+  if (SoundBase* s = SoundBase::Instance) s->PlayTap();
+  std::optional<BoostType> type = BoostFromName(kind);
+  if (!type) {
+    engine::Log::warning("[Boost] the bar has no boost named \"" + kind + "\"");
+    return;
+  }
+  if (BoostCount(*type) <= 0) {
+    BoostShop::Show(engine(), *type);
+    return;
+  }
+  SpendBoost(*type);
+}

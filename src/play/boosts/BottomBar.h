@@ -1,0 +1,38 @@
+#pragma once
+// The game screen's boost bar: shows up to four of the level's boost slots, locked by level, with
+// the owned counts, and spends or offers a boost when a slot is tapped.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "play/boosts/BoostType.h"
+
+namespace engine {
+class FieldReader;
+}
+class BoostState;
+
+class BottomBar : public engine::Behaviour {
+ public:
+  static constexpr int kMaxSlots = 4;
+  std::vector<engine::GameObject*> slots;   // one slot per boost kind 0..5, in kind order
+  engine::GameObject* AddTenBall = nullptr; // the extra-moves button
+  // Canvas places of the shown slots, in showing order (beside the launcher, clear of its balls).
+  std::vector<float> slotX = {-440, -440, 440, 440}, slotY = {75, 205, 75, 205};
+
+  // Reads the slots.
+  void readFields(engine::FieldReader& r);
+  // Lays the slots out for the level once it is known, and keeps the counts current.
+  void update() override;
+  // A slot was tapped (argument: the kind's name): while playing, spends one owned boost or,
+  // with none owned, opens the boost shop on the kind.
+  void Boost(const std::string& kind);
+
+  // The kinds shown for the level's slot flags: the first four offered, in kind order.
+  static std::vector<int> ShownSlots(const std::array<bool, 6>& offered);
+
+ private:
+  void layout();
+  int laidOutLevel_ = -1;
+};
