@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
@@ -15,6 +13,7 @@
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
 #include "app/ScriptRun.h"
+#include "app/ScreenIdle.h"
 #include "app/WindowSession.h"
 #include "board/BallCreator.h"
 #include "engine/audio/AudioSystem.h"
@@ -41,7 +40,6 @@
 #include "play/GameScreen.h"
 #include "play/mainscript.h"
 #include "ui/AppExit.h"
-#include "ui/LoadingProgressNew.h"
 #include "ui/TransScene.h"
 
 using namespace engine;
@@ -66,13 +64,6 @@ bool LevelIdle(engine::Engine& engine) {
 }
 
 namespace {
-
-// A screen other than a level waits for the player: the loading is over and no curtain runs.
-bool screenIdle(engine::Engine& engine) {
-  std::string scene = engine.scenes().activeSceneName();
-  return engine.time().frameCount > 2 && !TransScene::transing && !LoadingProgressNew::networkBusy &&
-         scene != "loading" && scene != "trans";
-}
 
 // The level the run plays: the one asked for, else the one last chosen.
 int playedLevel(const LevelRunOptions& o) {
@@ -188,8 +179,8 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     // answers follow real time, so the frames wait a little while a level update runs.
     if (o.untilIdle)
       runner.runUntil([&] {
-        if (LoadingProgressNew::networkBusy) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return screenIdle(engine);
+        std::string busy;
+        return engine.time().frameCount > 2 && ScreenIdle(engine, busy);
       }, kLevelIdleFrameLimit * 10);
     else
       runner.runFrames(a.frames > 0 ? a.frames : 60);

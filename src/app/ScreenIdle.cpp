@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "ui/LoadingProgressNew.h"
+#include "ui/TransScene.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ bool endShown(engine::Engine& e) {
 
 bool ScreenIdle(engine::Engine& e, std::string& busy) {
   if (e.scenes().changing()) return busy = "a screen loading", false;
+  if (TransScene::transing) return busy = "a screen transition", false;
+  if (LoadingProgressNew::networkBusy || e.scenes().activeSceneName() == "loading")
+    return busy = "the loading screen", false;
   for (engine::Scene* s : e.scenes().scenes()) {
     if (s->name() == "trans") return busy = "a screen transition", false;
     for (const auto& root : s->roots())
