@@ -9,6 +9,7 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "tutorial/TutorialTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
@@ -21,4 +22,5 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
+  registerTutorialTypes(behaviours, handlers);
 }
