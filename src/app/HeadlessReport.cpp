@@ -6,6 +6,7 @@
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "level/LevelData.h"
+#include "platform/share/Handoff.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
@@ -98,6 +99,12 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["dialogs"] = OpenDialogs(e);
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
+  // What a window would have handed to the desktop (pages, mails, shared pictures), when anything.
+  if (!Handoff::recorded.empty()) {
+    nlohmann::ordered_json handoffs = nlohmann::ordered_json::array();
+    for (const Handoff::Record& h : Handoff::recorded) handoffs.push_back({{"kind", h.kind}, {"target", h.target}});
+    j["handoffs"] = handoffs;
+  }
   j["frame"] = e.time().frameCount;
   j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();

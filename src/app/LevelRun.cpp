@@ -31,6 +31,7 @@
 #include "engine/sdl/SdlRenderSystem.h"
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/share/Handoff.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
 #include "level/LevelFile.h"
@@ -250,6 +251,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // A player at a window: links and mails open in the desktop's own handlers.
+  Handoff::recordOnly = false;
+
   // The window opens where it was left, unless the command line gives a size.
   const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
   if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);

@@ -208,7 +208,10 @@ void InitScript::OnLevelClicked(int number) {
     return;
   engine::GameObject* dialog = FindAny(e, "Canvas/MenuPlay");
   if (dialog && dialog->activeSelf()) return;
-  PopupLevelPlayDialog(number);
+  if (!beforeLevelOpens) return PopupLevelPlayDialog(number);
+  beforeLevelOpens([number] {
+    if (Instance) Instance->PopupLevelPlayDialog(number);
+  });
 }
 
 }  // namespace InitScriptName

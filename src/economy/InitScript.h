@@ -2,6 +2,7 @@
 // The player profile behaviour, one on every screen: loads coins, lives, the refill clock and the
 // owned boosts from the preference store when created, and offers the coin, life and level-selection
 // operations. Coins, lives and the clock are class-wide copies of the store, written back at once.
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -33,6 +34,9 @@ class InitScript : public engine::Behaviour {
   static inline bool music = false;
   static inline bool launchflag = false;
   static inline bool boostPurchased = false;
+  // What stands between a level pressed on the map and its dialog (the update prompt): given the
+  // opening of the dialog, it runs it at once or later; empty: the dialog opens at once.
+  static inline std::function<void(std::function<void()>)> beforeLevelOpens;
 
   int AimLineBoost = 0, SwitchBallsBoost = 0, ColorBallBoost = 0, BombBallBoost = 0, LineBallBoost = 0,
       UpBallBoost = 0, AddBallsBoost = 0;

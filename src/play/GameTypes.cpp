@@ -9,6 +9,7 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/config/ConfigTypesRegistry.h"
 #include "tutorial/TutorialTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
@@ -23,4 +24,5 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerEconomyTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
   registerTutorialTypes(behaviours, handlers);
+  registerConfigTypes(behaviours, handlers);
 }
