@@ -102,7 +102,11 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   // What a window would have handed to the desktop (pages, mails, shared pictures), when anything.
   if (!Handoff::recorded.empty()) {
     nlohmann::ordered_json handoffs = nlohmann::ordered_json::array();
-    for (const Handoff::Record& h : Handoff::recorded) handoffs.push_back({{"kind", h.kind}, {"target", h.target}});
+    for (const Handoff::Record& h : Handoff::recorded) {
+      nlohmann::ordered_json one = {{"kind", h.kind}, {"target", h.target}};
+      if (!h.type.empty()) one["type"] = h.type;
+      handoffs.push_back(one);
+    }
     j["handoffs"] = handoffs;
   }
   j["frame"] = e.time().frameCount;

@@ -10,6 +10,7 @@
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
 #include "services/config/ConfigTypesRegistry.h"
+#include "services/share/ShareTypesRegistry.h"
 #include "tutorial/TutorialTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
@@ -25,4 +26,5 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerUiTypes(behaviours, handlers);
   registerTutorialTypes(behaviours, handlers);
   registerConfigTypes(behaviours, handlers);
+  registerShareTypes(behaviours, handlers);
 }

@@ -43,8 +43,8 @@ bool Handoff::isMailAddress(const std::string& address) {
          address.find_first_of("?&#/:<>\"'\\", 0) == std::string::npos && address.find('@', at + 1) == std::string::npos;
 }
 
-bool Handoff::open(const std::string& kind, const std::string& target) {
-  recorded.push_back({kind, target});
+bool Handoff::open(const std::string& kind, const std::string& target, const std::string& type) {
+  recorded.push_back({kind, target, type});
   if (recordOnly) {
     engine::Log::debug("[Share] " + kind + " recorded: " + target);
     return true;
@@ -84,6 +84,5 @@ bool Handoff::mail(const std::string& address, const std::string& subject, const
 
 bool Handoff::share(const std::string& file, const std::string& mimeType) {
   if (file.empty() || file[0] != '/') return false;
-  engine::Log::debug("[Share] " + file + " (" + mimeType + ")");
-  return open("share", file);
+  return open("share", file, mimeType);
 }

@@ -10,6 +10,7 @@ class Handoff {
   struct Record {
     std::string kind;    // "view", "mail", "share"
     std::string target;  // the address or file handed over
+    std::string type;    // the file's declared type ("image/png"), for a shared file
   };
   // Hand-offs are recorded, not opened (true until a window session says otherwise).
   static inline bool recordOnly = true;
@@ -31,5 +32,5 @@ class Handoff {
   static bool isMailAddress(const std::string& address);
 
  private:
-  static bool open(const std::string& kind, const std::string& target);
+  static bool open(const std::string& kind, const std::string& target, const std::string& type = "");
 };

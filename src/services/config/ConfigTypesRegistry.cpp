@@ -9,5 +9,5 @@ void registerConfigTypes(engine::BehaviourRegistry& behaviours, engine::HandlerR
   behaviours.add<UpdateDialog>("UpdateDialog");
   handlers.add("UpdateDialog.Update", &UpdateDialog::Update);
   handlers.add("UpdateDialog.Later", &UpdateDialog::Later);
-  InitScript::beforeLevelOpens = [](std::function<void()> open) { ConfigCenter::showUDByType(std::move(open)); };
+  InitScript::AddLevelGate("update", [](int, std::function<void()> next) { ConfigCenter::showUDByType(std::move(next)); });
 }
