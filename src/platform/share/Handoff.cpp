@@ -1,7 +1,9 @@
 #include "platform/share/Handoff.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cstdio>
@@ -9,7 +11,9 @@
 
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace {
 bool plainText(const std::string& s) {
@@ -49,6 +53,11 @@ bool Handoff::open(const std::string& kind, const std::string& target, const std
     engine::Log::debug("[Share] " + kind + " recorded: " + target);
     return true;
   }
+#ifdef __EMSCRIPTEN__
+  // A page in a browser has no desktop handler to start.
+  engine::Log::warning("[Share] this build cannot open " + target);
+  return false;
+#else
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(target.c_str()), nullptr};
   pid_t pid = 0;
@@ -64,6 +73,7 @@ bool Handoff::open(const std::string& kind, const std::string& target, const std
   }).detach();
   engine::Log::debug("[Share] " + kind + " opened: " + target);
   return true;
+#endif
 }
 
 bool Handoff::view(const std::string& url) {

@@ -1,6 +1,7 @@
 #include "services/config/ConfigCenter.h"
 
 #include <charconv>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -63,18 +64,24 @@ engine::Routine ConfigCenter::pull() {
   options.timeoutMs = 10000;
   options.protocols = EndpointProtocols(endpoint);
   options.caFile = s.text("config_ca_file", "");
-  bool done = false;
-  engine::WebResponse answer;
+  // The answer is handed over through shared state: a callback already queued when this object
+  // goes still has somewhere to write.
+  struct Pending {
+    bool done = false;
+    engine::WebResponse answer;
+  };
+  auto pending = std::make_shared<Pending>();
   client_ = std::make_unique<engine::WebClient>();
   client_->getBytes(
       PullAddress(endpoint, package, versionCode),
-      [&done, &answer](engine::WebResponse r) {
-        answer = std::move(r);
-        done = true;
+      [pending](engine::WebResponse r) {
+        pending->answer = std::move(r);
+        pending->done = true;
       },
       options);
-  auto answered = [&done] { return done; };
+  auto answered = [pending] { return pending->done; };
   co_await engine::waitUntil(answered);
+  const engine::WebResponse& answer = pending->answer;
   engine::Log::debug("[CC][PullConfig]done");
   pulled_ = true;
   if (!answer.ok) {
