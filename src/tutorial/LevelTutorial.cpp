@@ -110,9 +110,10 @@ bool OpenLevelTutorial(engine::Engine& e, int level) {
   }
   // The boost is given before the dialog shows, so closing the dialog can spend it at once.
   GiveFreeBoostOnce(*t);
+  // A dialog inside the help object: shown first, so the help object, when it opens, keeps to it.
+  dialog->setActive(true);
   if (engine::GameObject* parent = dialog->parent(); parent && !parent->activeSelf() && parent->name() != "Canvas")
     parent->setActive(true);
-  dialog->setActive(true);
   PlaceTutorialPointer(e, *t, *dialog);
   return true;
 }

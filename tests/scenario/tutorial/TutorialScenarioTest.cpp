@@ -91,6 +91,25 @@ TEST_F(TutorialScreen, LevelEightGivesOneAimBoostTheFirstTimeAndClosingSpendsIt)
   EXPECT_FALSE(mainscript::aimstrongflag);
 }
 
+TEST_F(TutorialScreen, TheHelpObjectsOwnTutorialsShowAloneAndCloseWithIt) {
+  const struct {
+    int level;
+    const char* dialog;
+    bool mask;
+  } cases[] = {{261, "Canvas/Tutorial/TutorialGlass", true}, {281, "Canvas/Tutorial/TutorialDead", false}};
+  for (const auto& c : cases) {
+    open(c.level);
+    waitFor(c.dialog);
+    runner_->runFrames(1);
+    EXPECT_FALSE(shown("Canvas/Tutorial/HowToPlay")) << c.level;
+    EXPECT_FALSE(shown("Canvas/Tutorial/Page")) << c.level;
+    EXPECT_EQ(shown(std::string(c.dialog) + "/Mask"), c.mask) << c.level;
+    tapTutorial();
+    EXPECT_FALSE(shown("Canvas/Tutorial")) << c.level;
+    EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing) << c.level;
+  }
+}
+
 TEST_F(TutorialScreen, InfoMidLevelOpensTheViewerWhoseSwipesWrapBothWays) {
   open(30);  // a level without a help page: the help object hid itself when the level started
   ASSERT_TRUE(WaitForBoard(*runner_));
