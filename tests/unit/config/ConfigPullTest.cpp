@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "LocalHttpsServer.h"
+#include "ProgramRun.h"
+#include <nlohmann/json.hpp>
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
@@ -210,6 +212,40 @@ TEST(UpdatePromptDialog, ForcedKeepsTheLevelClosedAndLaterOpensIt) {
   int opened = 0;
   ConfigCenter::showUDByType([&] { ++opened; });
   EXPECT_EQ(opened, 1);
+}
+
+// Through the app on the map: a forced prompt stands between every level and its dialog; once the
+// installed version is the one named, the level's dialog opens.
+TEST(UpdatePromptDialog, OnTheMapALevelTapMeetsThePromptOnlyWhereItShould) {
+  const fs::path dir = fs::path(PLINKORA_BINARY_DIR) / "config-test" / "map-run";
+  for (int installed : {4, 5}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    {
+      engine::Prefs p(dir / "data" / engine::Prefs::kFileName);
+      p.setInt("Lauched", 1);
+      p.setString("n", "com.Quorvane.Plinkora");
+      p.setInt("udtype", 3);
+      p.setInt("udversion", 5);
+      ASSERT_TRUE(p.save());
+    }
+    std::ofstream(dir / "script.txt") << "until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n"
+                                         "tap Canvas/UpdateDialog/Image/Update\nuntil idle\n";
+    Outcome r = plinkora("--headless --scene map --set version_code=" + std::to_string(installed) +
+                         " --data-dir " + (dir / "data").string() + " --input " + (dir / "script.txt").string() +
+                         " --report " + (dir / "r.json").string());
+    std::ifstream in(dir / "r.json");
+    auto report = nlohmann::json::parse(in, nullptr, false);
+    if (installed == 4) {
+      ASSERT_EQ(r.status, 0) << r.out;
+      EXPECT_EQ(report["dialogs"], nlohmann::json::array({"UpdateDialog"})) << report["dialogs"];
+      EXPECT_EQ(report["handoffs"][0]["target"], "https://play.google.com/store/apps/details?id=com.Quorvane.Plinkora");
+    } else {
+      // No prompt to tap: the script stops there, with the level's dialog open.
+      EXPECT_NE(r.status, 0);
+      EXPECT_NE(r.out.find("UpdateDialog"), std::string::npos) << r.out;
+    }
+  }
 }
 
 }  // namespace
