@@ -42,6 +42,10 @@ std::string ConfigCenter::PullAddress(const std::string& endpoint, const std::st
   return base + kPath + "?id=" + Handoff::percentEncode(package) + "&v=" + std::to_string(versionCode);
 }
 
+void ConfigCenter::awake() {
+  if (!gameObject()->parent()) engine().scenes().dontDestroyOnLoad(gameObject());
+}
+
 void ConfigCenter::start() { startRoutine(pull()); }
 
 engine::Routine ConfigCenter::pull() {

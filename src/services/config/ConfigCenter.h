@@ -22,6 +22,9 @@ class ConfigCenter : public engine::Behaviour {
   ConfigCenter();
   ~ConfigCenter() override;
 
+  // A root object carrying the configuration outlives the screen it came with, so the pull
+  // started on the loading screen ends whatever screen follows.
+  void awake() override;
   // Starts the pull.
   void start() override;
   // True once the pull has ended (stored or failed).
