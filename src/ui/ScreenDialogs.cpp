@@ -8,7 +8,7 @@ const std::vector<std::string>& ScreenDialogs(const std::string& screen) {
       {"map", {"MenuPlay", "MapMenuDialog"}},
       {"game",
        {"MenuPreGameOver", "MenuGameOver", "MenuComplete", "MenuSettings", "BackDialog", "LoseLifeDialog",
-        "GemsShop", "LiveShop", "OutOfMoves"}},
+        "GemsShop", "LiveShop", "OutOfMoves", "GameMenuDialog"}},
   };
   static const std::vector<std::string> kNone;
   auto it = kNeeded.find(screen);

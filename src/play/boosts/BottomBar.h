@@ -29,6 +29,10 @@ class BottomBar : public engine::Behaviour {
   // with none owned, opens the boost shop on the kind.
   void Boost(const std::string& kind);
 
+  // True when a finger's tap on the kind's slot lands on another element above it (a dialog, a
+  // panel): such a tap spends nothing.
+  bool TappedThrough(BoostType type);
+
   // The kinds shown for the level's slot flags: the first four offered, in kind order.
   static std::vector<int> ShownSlots(const std::array<bool, 6>& offered);
 

@@ -164,6 +164,15 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
                  "until idle\n"
                  "tap Canvas/BackButton\n"
                  "until idle\n"
+                 "report menu.json\n"
+                 "tap Canvas/GameMenuDialog/Image/Quit\n"
+                 "until idle\n"
+                 "tap Canvas/BackDialog/Image/No\n"
+                 "until idle\n"
+                 "tap Canvas/GameMenuDialog/Image/Resume\n"
+                 "until idle\n"
+                 "back\n"
+                 "until idle\n"
                  "tap Canvas/BackDialog/Image/No\n"
                  "until idle\n"
                  "report closed.json\n"
@@ -173,6 +182,7 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
             0)
       << out_;
   EXPECT_EQ(report("settings.json")["dialogs"], Json::array({"MenuSettings"}));
+  EXPECT_EQ(report("menu.json")["dialogs"], Json::array({"GameMenuDialog"}));
   Json start = report("start.json"), closed = report("closed.json");
   EXPECT_EQ(closed["dialogs"], Json::array());
   EXPECT_EQ(closed["movesLeft"], start["movesLeft"]) << "no tap on a dialog fired a ball";
