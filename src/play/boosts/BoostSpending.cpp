@@ -17,6 +17,7 @@
 #include "fx/SoundBase.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
+#include "play/PlayServices.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -109,6 +110,7 @@ bool BuyBoost(BoostType type, int buycnt, int price) {
   const int before = BoostCount(type);
   if (type == BoostType::FullLifes) {
     profile->RestoreLifes();
+    PlayServices::Instance().livesRefilled();
   } else if (countField(type)) {
     storeCount(type, before + buycnt);
   }
