@@ -250,6 +250,12 @@ TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   EXPECT_EQ(pref(end, "Gems"), 8);
   EXPECT_EQ(pref(end, "Lifes"), 5);
 
+  // The open shop covers the dialog under it: its close button takes no tap.
+  player({{"Gems", 20}});
+  EXPECT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n" + bomb + "tap Canvas/MenuPlay/Image/Close\n"), 3);
+  EXPECT_NE(out_.find("covered at"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("by 'Canvas/BoostShop'"), std::string::npos) << out_;
+
   // No life left: Play opens the refill, which charges the price it shows.
   player({{"Gems", 12}, {"Lifes", 0}});
   ASSERT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\ntap Canvas/MenuPlay/Image/Play\nuntil idle\n"
