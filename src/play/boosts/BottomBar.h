@@ -18,8 +18,9 @@ class BottomBar : public engine::Behaviour {
   static constexpr int kMaxSlots = 4;
   std::vector<engine::GameObject*> slots;   // one slot per boost kind 0..5, in kind order
   engine::GameObject* AddTenBall = nullptr; // the extra-moves button
-  // Canvas places of the shown slots, in showing order (beside the launcher, clear of its balls).
-  std::vector<float> slotX = {-440, -440, 440, 440}, slotY = {75, 205, 75, 205};
+  // Places of the shown slots in the slot row's units, in showing order: one between the panda and
+  // the launcher, three to its right, above the pots and the launcher balls.
+  std::vector<float> slotX = {-261, 228, 372, 517}, slotY = {306, 306, 306, 306};
 
   // Reads the slots.
   void readFields(engine::FieldReader& r);
