@@ -9,6 +9,7 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/ads/ServicesTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
@@ -20,5 +21,6 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
+  registerServicesTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
 }

@@ -93,6 +93,7 @@ class AnimationManager : public engine::Behaviour {
   engine::Routine opening();
   engine::Routine starsRoutine();
   engine::Routine scoreRoutine();
+  engine::Routine gameOverInterstitial();
   void tryFinish();
   bool startLevel(bool retry);
   const std::string& name() const;

@@ -7,6 +7,7 @@
 #include "fx/BackgroundMusic.h"
 #include "fx/SoundBase.h"
 #include "play/GameObjects.h"
+#include "services/analytics/AnalyticsReport.h"
 #include "ui/AnimationManager.h"
 #include "ui/Dialogs.h"
 #include "ui/LiveShop.h"
@@ -50,6 +51,7 @@ void AnimationManager::BuyLife() {
   }
   if (!PayCoins(engine(), shop->refillPrice, "refilling the lives")) return;
   if (InitScript* p = InitScript::Instance) p->RestoreLifes();
+  AnalyticsReport::FlurryLog(true, "[Coin][Buy]FullLifes", "full", "1");
   CloseMenu();
 }
 

@@ -16,6 +16,7 @@
 #include "level/BallColor.h"
 #include "level/LevelData.h"
 #include "play/mainscript.h"
+#include "services/analytics/AnalyticsReport.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ bool BuyBoostInShop(engine::Engine& engine, BoostType type, int buycnt, int pric
     return false;
   }
   if (!BuyBoost(type, buycnt, price)) return false;
+  if (price > 0) AnalyticsReport::FlurryLog(true, "[Coin][Buy]" + std::string(BoostName(type)));
   if (type == BoostType::AddBallsBoost) SpendBoost(BoostType::AddBallsBoost);
   return true;
 }
