@@ -79,6 +79,7 @@ void AdScreen::ensure(engine::Engine& e) {
   engine::GameObject* track = element(e, "Track", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {800, 30});
   image(track, engine::Color::rgba8(70, 70, 90), false);
   engine::GameObject* bar = element(e, "Bar", track, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  bar->getComponent<engine::RectTransform>()->pivot = {0, 0.5f};  // the bar shrinks towards its left end
   image(bar, engine::Color::rgba8(255, 126, 179), false);
   button(e, "Close", o, {0, -250}, "Close", engine::Color::rgba8(90, 180, 90));
   button(e, "Skip", o, {0, -450}, "Skip", engine::Color::rgba8(150, 150, 160));
