@@ -151,6 +151,10 @@ void ConfigUtilityClient::scheduleRetry(AdRequest what) {
 void ConfigUtilityClient::tick(engine::Engine& e) {
   engine_ = &e;
   if (cleaned_) return;
+  // A run without a window is replayable: whatever was asked of the network by now is answered at
+  // the next frame, however busy the machine is. A window never waits.
+  if (headless() && !network_->waitIdle(std::chrono::seconds(2)))
+    engine::Log::warning("[Ads] the ad network did not answer within 2 seconds");
   const double now = e.time().unscaledTime;
   if (initDone_ && initAsked_ >= 0 && now - initAsked_ >= kInitWaitSeconds) {
     engine::Log::debug("[Ads] the network's mediation did not answer in time: ads start anyway");

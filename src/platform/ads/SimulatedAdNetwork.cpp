@@ -16,6 +16,7 @@ void SimulatedAdNetwork::stop() {
     stopping_ = true;
   }
   wake_.notify_all();
+  idle_.notify_all();
   if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
   // The main thread runs the posted jobs, and it is the one stopping us: no job runs meanwhile.
   *alive_ = false;
@@ -55,15 +56,23 @@ void SimulatedAdNetwork::emit(const AdEvent& event) {
   });
 }
 
+bool SimulatedAdNetwork::waitIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return idle_.wait_for(lock, timeout, [this] { return stopping_ || (jobs_.empty() && !busy_); });
+}
+
 void SimulatedAdNetwork::run() {
   for (;;) {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
+      busy_ = false;
+      idle_.notify_all();
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (stopping_) return;
       job = jobs_.front();
       jobs_.pop_front();
+      busy_ = true;
     }
     if (!job.isRequest) {
       emit(job.event);

@@ -2,6 +2,7 @@
 // The desktop's own ad network: a worker thread that fills requests with a fill rate drawn from a
 // seeded random source of its own (never the game's) and raises every event on that thread, handing it
 // to the main thread through a posting function, as a phone's SDK calls back from its own thread.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,9 @@ class SimulatedAdNetwork {
   void request(AdRequest what);
   // Raises an event from the network's side (what a shown ad did). Any thread, any number of times.
   void raise(AdEvent event);
+  // Waits (at most timeout) until the worker has handed over everything asked of it so far; true when
+  // it has. Headless runs use it so that an answer always arrives at the next frame.
+  bool waitIdle(std::chrono::milliseconds timeout);
   // Stops delivering and joins the worker. Safe to call twice.
   void stop();
 
@@ -67,9 +71,10 @@ class SimulatedAdNetwork {
   // Read by the posted jobs: once the network is gone they deliver nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  bool busy_ = false;
   std::uint64_t rng_;  // the worker's own draws
   std::thread worker_;
 };
