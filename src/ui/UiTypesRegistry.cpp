@@ -85,6 +85,7 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
            {"AnimationManager.ShowGameOver", &AnimationManager::ShowGameOver},
            {"AnimationManager.BuySkipLevel", &AnimationManager::BuySkipLevel},
            {"AnimationManager.BuyGems", &AnimationManager::BuyGems},
+           {"AnimationManager.ShowAds", &AnimationManager::ShowAds},
            {"AnimationManager.ShowCoinShop", &AnimationManager::ShowCoinShop},
            {"AnimationManager.BuyLifeShop", &AnimationManager::BuyLifeShop},
            {"AnimationManager.BuyLife", &AnimationManager::BuyLife},
