@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "economy/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +28,11 @@ Worker& worker() {
 }  // namespace
 
 void AttributionReport::start() {
+  // The loading screen decides whether this run reports levels to the offer wall, and a new
+  // player's first launch connects the attribution service.
+  const bool oldUser = GameDataManager::getInstance()->IsOldUser();
+  OfferWallReport::DecideAtLoading(oldUser);
+  if (!oldUser) TenjinConnect();
   const int source = engine::Prefs::global().getInt("UserSource", -1);
   const std::string version = Settings::current().text("version", "0");
   if (source != 1 && CompareVersions(version, "3.1") > 0) RequestDeferredDeeplink();

@@ -10,8 +10,9 @@
 
 class AttributionReport : public engine::Behaviour {
  public:
-  // Asks for the deferred deep link when the install source is not known to be the offer wall and
-  // the app's version is above 3.1.
+  // On the loading screen: level events for the offer wall this run when the player came from it or
+  // is new; a new player connects the attribution service; the deferred deep link is asked for when
+  // the install source is not known to be the offer wall and the app's version is above 3.1.
   void start() override;
 
   // Connects the attribution service.

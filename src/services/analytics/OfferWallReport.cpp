@@ -21,5 +21,5 @@ void OfferWallReport::PassedLevelReport(int level) {
 }
 
 void OfferWallReport::DecideAtLoading(bool oldUser) {
-  if (engine::Prefs::global().getInt("UserSource", -1) == 1 || !oldUser) sendLevelEvent = true;
+  sendLevelEvent = engine::Prefs::global().getInt("UserSource", -1) == 1 || !oldUser;
 }

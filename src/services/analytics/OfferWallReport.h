@@ -13,6 +13,6 @@ class OfferWallReport {
 
   // The level events of a won frontier level.
   static void PassedLevelReport(int level);
-  // The loading screen's rule: on when "UserSource" is 1 or the player is new.
+  // The loading screen's rule (each start of the app): on when "UserSource" is 1 or the player is new.
   static void DecideAtLoading(bool oldUser);
 };

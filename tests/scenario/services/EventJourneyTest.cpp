@@ -32,22 +32,25 @@ TEST(EventJourney, TheEventFileHoldsTheJourneysEventsInOrder) {
   int64_t last = 0;
   for (const Json& e : lines) {
     ASSERT_EQ(e.size(), 4u) << e;
-    EXPECT_EQ(e["service"], "analytics");
     EXPECT_GE(e["time"].get<int64_t>(), last) << "in the order they happened";
     last = e["time"].get<int64_t>();
-    names.push_back(e["name"]);
+    names.push_back(e["service"] == "analytics" ? e["name"].get<std::string>()
+                                                : e["service"].get<std::string>() + ":" + e["name"].get<std::string>());
   }
+  // A new player: the attribution service is connected and the offer wall hears of the levels passed.
   const std::vector<std::string> expected = {
-      "[Game]Played", "[Level]1", "[Level]", "LevelPassed_en", "FullAdsByLevel", "[Game]Won",
+      "attribution:connect", "[Game]Played", "[Level]1", "[Level]", "offerwall:PassedLevel1", "LevelPassed_en",
+      "FullAdsByLevel", "[Game]Won",
       "[Game]PreLevelVideo", "VideoAdsByLevel", "[Game]Played", "[Level]2", "[Level]", "[Level]1",
       "[Game]NoMoves", "[Game]Lost", "[CurrentGems]", "[CurrentLevel]"};
   EXPECT_EQ(names, expected);
   if (names == expected) {
-    EXPECT_EQ(lines[2]["params"], Json({{"level", "1"}}));
-    EXPECT_EQ(lines[4]["params"], Json({{"group0", "1"}})) << "the interstitial after the win";
-    EXPECT_EQ(lines[6]["params"], Json({{"aim", "1"}}));
-    EXPECT_EQ(lines[11]["params"], Json({{"failed_cnt", "0"}})) << "level 1's failures, at level 2's first start";
-    EXPECT_EQ(lines[15]["params"], Json({{"CurrentLevel", "2"}}));
+    EXPECT_EQ(lines[3]["params"], Json({{"level", "1"}}));
+    EXPECT_EQ(lines[4]["params"], Json({{"value", "0"}}));
+    EXPECT_EQ(lines[6]["params"], Json({{"group0", "1"}})) << "the interstitial after the win";
+    EXPECT_EQ(lines[8]["params"], Json({{"aim", "1"}}));
+    EXPECT_EQ(lines[13]["params"], Json({{"failed_cnt", "0"}})) << "level 1's failures, at level 2's first start";
+    EXPECT_EQ(lines[17]["params"], Json({{"CurrentLevel", "2"}}));
   }
 
   std::ifstream reportFile(dir / "end.json");
