@@ -133,6 +133,11 @@ void ConfigUtilityClient::ShowBanner(int /*place*/, BannerPosition position) {
 
 void ConfigUtilityClient::SetBannerVisibility(bool visible) { bannerVisible_ = visible; }
 
+float ConfigUtilityClient::getSuggestBannerAdHeight() const {
+  const float screen = engine_ ? engine_->input().screenSize().y : 0;
+  return screen > 0 ? config_.bannerHeight * screen / 1920 : config_.bannerHeight;
+}
+
 void ConfigUtilityClient::ForceUpdateBannerPosition(BannerPosition position) { position_ = position; }
 
 void ConfigUtilityClient::CleanUp() {
@@ -172,7 +177,7 @@ void ConfigUtilityClient::tick(engine::Engine& e) {
     if (what == AdRequest::LoadReward) LoadRewardVideo();
     else if (what == AdRequest::LoadInterstitial) LoadInterstitial();
   }
-  screen_.setBanner(e, bannerShown(), config_.bannerHeight, position_ == BannerPosition::Top);
+  screen_.setBanner(e, bannerShown(), getSuggestBannerAdHeight(), position_ == BannerPosition::Top);
   if (showing_ != Showing::None && headless()) {
     shownFor_ += e.time().unscaledDeltaTime;
     if (config_.headlessAnswer == "skip" && shownFor_ >= kHeadlessSkipSeconds) closeOverlay(false);

@@ -21,7 +21,7 @@ namespace platform {
 struct AdClientConfig {
   AdNetworkConfig network;
   float videoSeconds = 5;          // length of a rewarded video and of an interstitial
-  float bannerHeight = 150;        // pixels
+  float bannerHeight = 150;        // pixels on a screen 1920 pixels tall (the strip keeps its share of any screen)
   std::string headlessAnswer = "finish";
   float retrySeconds = 10;         // a failed load is asked again after this much game time
 
@@ -50,7 +50,7 @@ class ConfigUtilityClient : public IConfigUtilityClient {
   void ShowBanner(int place, BannerPosition position) override;
   void SetBannerVisibility(bool visible) override;
   void ForceUpdateBannerPosition(BannerPosition position) override;
-  float getSuggestBannerAdHeight() const override { return config_.bannerHeight; }
+  float getSuggestBannerAdHeight() const override;
   bool bannerShown() const override { return bannerRequested_ && bannerVisible_ && bannerLoaded_; }
   void CleanUp() override;
   void tick(engine::Engine& engine) override;
