@@ -21,8 +21,9 @@ AdClientConfig AdClientConfig::FromSettings(const Settings& s) {
   c.videoSeconds = static_cast<float>(std::clamp<std::int64_t>(s.integer("ad_video_seconds", 5), 1, 120));
   c.bannerHeight = static_cast<float>(std::clamp<std::int64_t>(s.integer("ad_banner_height", 150), 0, 1000));
   c.headlessAnswer = s.text("ad_headless_answer", "finish");
-  if (c.headlessAnswer != "finish" && c.headlessAnswer != "skip" && c.headlessAnswer != "nofill") {
-    engine::Log::warning("[Ads] ad_headless_answer \"" + c.headlessAnswer + "\" is not finish, skip or nofill: finish");
+  if (c.headlessAnswer != "finish" && c.headlessAnswer != "skip" && c.headlessAnswer != "nofill" &&
+      c.headlessAnswer != "tap") {
+    engine::Log::warning("[Ads] ad_headless_answer \"" + c.headlessAnswer + "\" is not finish, skip, nofill or tap: finish");
     c.headlessAnswer = "finish";
   }
   return c;
@@ -178,7 +179,7 @@ void ConfigUtilityClient::tick(engine::Engine& e) {
     else if (what == AdRequest::LoadInterstitial) LoadInterstitial();
   }
   screen_.setBanner(e, bannerShown(), getSuggestBannerAdHeight(), position_ == BannerPosition::Top);
-  if (showing_ != Showing::None && headless()) {
+  if (showing_ != Showing::None && headless() && config_.headlessAnswer != "tap") {
     shownFor_ += e.time().unscaledDeltaTime;
     if (config_.headlessAnswer == "skip" && shownFor_ >= kHeadlessSkipSeconds) closeOverlay(false);
     else if (config_.headlessAnswer != "skip" && videoEnded_) closeOverlay(true);

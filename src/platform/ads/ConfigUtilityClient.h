@@ -3,8 +3,9 @@
 // from the settings) with the banner strip and the video overlays drawn by the game. Readiness is
 // cached from the network's events. In a headless run (virtual calendar) an overlay answers by
 // itself on game time as "ad_headless_answer" says: "finish" (default: watched to the end, then
-// closed), "skip" (skipped after a second: no reward) or "nofill" (nothing is ever filled); input
-// scripts may tap "AdCanvas/AdOverlay/Close" or ".../Skip" first. There each frame also waits for the
+// closed), "skip" (skipped after a second: no reward), "nofill" (nothing is ever filled) or "tap"
+// (it waits, as in a window, for a script to tap "AdCanvas/AdOverlay/Close" or ".../Skip"); input
+// scripts may tap those buttons first in every mode. There each frame also waits for the
 // network's worker to hand over its answers, so they arrive at the next frame and a run replays alike.
 #include <memory>
 #include <string>
