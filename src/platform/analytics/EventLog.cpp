@@ -93,6 +93,7 @@ std::uint64_t EventLog::dropped() const {
 void EventLog::run() {
   for (;;) {
     std::string line;
+    bool stopping = false;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       busy_ = false;
@@ -102,9 +103,11 @@ void EventLog::run() {
       line = std::move(queue_.front());
       queue_.pop_front();
       busy_ = true;
+      stopping = stopping_;
     }
     if (!config_.file.empty()) write(line);
-    if (!config_.collectorUrl.empty()) post(line);
+    // Closing the game never waits for a slow collector: what is left is only kept in the file.
+    if (!config_.collectorUrl.empty() && !stopping) post(line);
   }
 }
 

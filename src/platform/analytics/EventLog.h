@@ -43,7 +43,7 @@ class EventLog {
  public:
   // Starts the worker.
   explicit EventLog(EventLogConfig config);
-  // Writes what is queued, then stops.
+  // Writes what is queued to the file (posting no more), then stops.
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
