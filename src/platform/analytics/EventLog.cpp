@@ -1,6 +1,7 @@
 #include "platform/analytics/EventLog.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,10 +16,18 @@
 namespace platform {
 
 namespace {
+// A forked child (the simulator's runs) has none of the parent's threads: it leaves the parent's log
+// alone (its worker and lock belong to the parent) and opens its own on its first event.
+void forgetInheritedLog();
+
 std::unique_ptr<EventLog>& current() {
   static std::unique_ptr<EventLog> log;
+  static const bool hooked = (::pthread_atfork(nullptr, nullptr, &forgetInheritedLog), true);
+  (void)hooked;
   return log;
 }
+
+void forgetInheritedLog() { (void)current().release(); }
 
 size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
 
