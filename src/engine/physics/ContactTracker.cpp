@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -48,6 +49,13 @@ Certainty circlesSurely(const b2Fixture* a, const b2Fixture* b) {
   if (gap > kSureMargin) return Certainty::Apart;
   if (gap < -kSureMargin) return Certainty::Overlapping;
   return Certainty::Unsure;
+}
+
+// True when the body has neither linear nor angular velocity (either sign of zero).
+bool isStill(const b2Body* body) {
+  const b2Vec2& v = body->GetLinearVelocity();
+  float w = body->GetAngularVelocity();
+  return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(w)) << 1) == 0;
 }
 
 // Collects the fixtures of other bodies under a box into a reused list.
@@ -141,6 +149,7 @@ void ContactTracker::touchBody(uint32_t bodySlot) {
   // Two passes: after a move Box2D widens the body's bounds by the sweep for one more step.
   if (seen_[bodySlot].passes == 0) marked_.push_back(bodySlot);
   seen_[bodySlot].passes = 2;
+  seen_[bodySlot].placed = false;  // read its transform again after the step
 }
 
 void ContactTracker::noteMovedBodies(b2World& world) {
@@ -148,6 +157,8 @@ void ContactTracker::noteMovedBodies(b2World& world) {
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody) continue;
     uint32_t slot = static_cast<uint32_t>(body->GetUserData().pointer - 1);
+    // A still body keeps the transform last seen: only a placing (which touches it) moves it.
+    if (slot < seen_.size() && seen_[slot].placed && isStill(body)) continue;
     if (slot >= seen_.size()) seen_.resize(slot + 1);
     BodySeen& seen = seen_[slot];
     const b2Transform& now = body->GetTransform();
