@@ -1,5 +1,6 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -73,6 +74,38 @@ class TriggerQuery : public b2QueryCallback {
 };
 
 }  // namespace
+
+void ContactTracker::PairSet::clear() {
+  if (size_ == 0) return;
+  std::fill(table_.begin(), table_.end(), 0);
+  size_ = 0;
+}
+
+size_t ContactTracker::PairSet::indexOf(uint64_t code) const {
+  size_t mask = table_.size() - 1;
+  size_t i = (code * 0x9e3779b97f4a7c15ull) >> 40 & mask;
+  while (table_[i] != 0 && table_[i] != code) i = (i + 1) & mask;
+  return i;
+}
+
+bool ContactTracker::PairSet::contains(const PairKey& key) const {
+  return size_ != 0 && table_[indexOf(codeOf(key))] != 0;
+}
+
+void ContactTracker::PairSet::insert(const PairKey& key) {
+  if (2 * (size_ + 1) > table_.size()) {
+    std::vector<uint64_t> old(std::max<size_t>(256, table_.size() * 2), 0);
+    old.swap(table_);
+    for (uint64_t code : old)
+      if (code != 0) table_[indexOf(code)] = code;
+  }
+  uint64_t code = codeOf(key);
+  size_t i = indexOf(code);
+  if (table_[i] == 0) {
+    table_[i] = code;
+    ++size_;
+  }
+}
 
 ContactTracker::PairKey ContactTracker::keyOf(b2Fixture*& a, b2Fixture*& b) const {
   uint32_t sa = PhysicsRegistry::slotOf(a);
@@ -173,7 +206,7 @@ void ContactTracker::noteMovedBodies(b2World& world) {
 // Every trigger pair of the body in its present state, found exactly as a pass over all bodies
 // would: from each kinematic side, the fixtures under its bounds that overlap it. One broad-phase
 // query covers all of the body's fixtures; each keeps the candidates its own query would have met.
-void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<PairKey, Touch>& found) {
+void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   const BodyRecord& record = registry_.body(bodySlot);
   b2Body* body = record.alive ? record.body : nullptr;
   if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody || !body->GetFixtureList()) return;
@@ -199,7 +232,7 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<Pai
       if (!registry_.shouldCollide(self, other)) continue;
       Touch touch{self, other, nullptr, stepCounter_};
       PairKey key = keyOf(touch.a, touch.b);
-      if (found.count(key)) continue;  // the same answer from the other body's side
+      if (foundKeys_.contains(key)) continue;  // the same answer from the other body's side
       Certainty sure = circlesSurely(self, other);
       if (sure == Certainty::Apart) continue;
       bool touching = mine && (sure == Certainty::Overlapping ||
@@ -210,7 +243,10 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<Pai
                    b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
                                  body->GetTransform());
       }
-      if (touching) found.emplace(key, touch);
+      if (touching) {
+        foundKeys_.insert(key);
+        found_.emplace_back(key, touch);
+      }
     }
   }
 }
@@ -223,16 +259,18 @@ void ContactTracker::triggerPass(b2World& world) {
   for (const auto& [key, touch] : touching_) {
     if (!touch.contact && (isMarked(bodySlotOf(touch.a)) || isMarked(bodySlotOf(touch.b)))) recheck.push_back(key);
   }
-  std::map<PairKey, Touch> found;
-  for (uint32_t slot : marked_) findPairsOf(world, slot, found);
+  found_.clear();
+  foundKeys_.clear();
+  for (uint32_t slot : marked_) findPairsOf(world, slot);
+  std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const PairKey& key : recheck) {
-    if (found.count(key)) continue;
+    if (foundKeys_.contains(key)) continue;
     auto it = touching_.find(key);
     incoming_.push_back(makeEvent(ContactKind::End, it->second));
     touching_.erase(it);
     ++touchesVersion_;
   }
-  for (auto& [key, touch] : found) {
+  for (auto& [key, touch] : found_) {
     if (touching_.count(key)) continue;
     touching_.emplace(key, touch);
     ++touchesVersion_;
