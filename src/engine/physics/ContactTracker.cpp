@@ -27,7 +27,12 @@ Vec2 centreOf(const b2Fixture* fixture) {
 // type reads them without copying the fixture.
 struct FixtureProxies : b2Fixture {
   static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
+  static int count(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxyCount); }
 };
+
+// From this many bodies to look at, a pass sorts every broad-phase box once instead of asking the
+// tree once per body.
+constexpr size_t kSweepFrom = 8;
 
 // Two circles far enough apart or deep enough into each other that Box2D's overlap test (exact to
 // within its tolerance of about a millionth of a unit) cannot answer otherwise; Unsure for the rest.
@@ -203,6 +208,33 @@ void ContactTracker::noteMovedBodies(b2World& world) {
   }
 }
 
+void ContactTracker::buildSweep(b2World& world) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  sweep_.clear();
+  sweepWidth_ = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      for (int i = 0; i < FixtureProxies::count(f); ++i) {
+        const b2AABB& fat = broadPhase.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
+        sweep_.push_back({fat, f});
+        sweepWidth_ = std::max(sweepWidth_, fat.upperBound.x - fat.lowerBound.x);
+      }
+  std::sort(sweep_.begin(), sweep_.end(),
+            [](const Boxed& a, const Boxed& b) { return a.fat.lowerBound.x < b.fat.lowerBound.x; });
+}
+
+// The same fixtures a tree query of the box reports: every box that overlaps it, by the same test.
+void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
+  candidates_.clear();
+  // Every box reaching the query's left edge starts within the widest box's width of it (a unit of
+  // slack for rounding: the overlap test below decides).
+  float from = bounds.lowerBound.x - sweepWidth_ - 1;
+  auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
+                             [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
+  for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
+    if (b2TestOverlap(it->fat, bounds) && it->fixture->GetBody() != self) candidates_.push_back(it->fixture);
+}
+
 // Every trigger pair of the body in its present state, found exactly as a pass over all bodies
 // would: from each kinematic side, the fixtures under its bounds that overlap it. One broad-phase
 // query covers all of the body's fixtures; each keeps the candidates its own query would have met.
@@ -214,8 +246,12 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   bool selfKinematic = body->GetType() == b2_kinematicBody;
   b2AABB bounds = body->GetFixtureList()->GetAABB(0);
   for (b2Fixture* f = body->GetFixtureList()->GetNext(); f; f = f->GetNext()) bounds.Combine(f->GetAABB(0));
-  TriggerQuery query(body, candidates_);
-  world.QueryAABB(&query, bounds);
+  if (sweep_.empty()) {
+    TriggerQuery query(body, candidates_);
+    world.QueryAABB(&query, bounds);
+  } else {
+    sweepCandidates(body, bounds);
+  }
   for (b2Fixture* self = body->GetFixtureList(); self; self = self->GetNext()) {
     const b2AABB& selfBounds = self->GetAABB(0);
     const b2AABB& selfFat = broadPhase.GetFatAABB(FixtureProxies::of(self)->proxyId);
@@ -261,6 +297,8 @@ void ContactTracker::triggerPass(b2World& world) {
   }
   found_.clear();
   foundKeys_.clear();
+  sweep_.clear();
+  if (marked_.size() >= kSweepFrom) buildSweep(world);
   for (uint32_t slot : marked_) findPairsOf(world, slot);
   std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const PairKey& key : recheck) {
