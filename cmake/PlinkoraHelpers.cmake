@@ -38,15 +38,3 @@ function(plinkora_test name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PLINKORA_ASSETS=${PLINKORA_BUILD_ASSETS_DIR}")
 endfunction()
 include(GoogleTest OPTIONAL)
-
-# Adds every immediate subfolder of the calling folder that has a CMakeLists.txt, in name order (for
-# a game folder whose parts are built by different hands, such as src/services).
-function(plinkora_add_own_subdirs)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()

@@ -10,6 +10,7 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
+#include "platform/analytics/EventLog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 
@@ -99,6 +100,8 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["dialogs"] = OpenDialogs(e);
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
+  if (in.events.empty())
+    if (platform::EventLog* log = platform::EventLog::Current()) j["events"] = log->recent();
   // What a window would have handed to the desktop (pages, mails, shared pictures), when anything.
   if (!Handoff::recorded.empty()) {
     nlohmann::ordered_json handoffs = nlohmann::ordered_json::array();

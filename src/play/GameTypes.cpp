@@ -9,6 +9,7 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/ads/ServicesTypesRegistry.h"
 #include "services/config/ConfigTypesRegistry.h"
 #include "services/share/ShareTypesRegistry.h"
 #include "tutorial/TutorialTypesRegistry.h"
@@ -23,6 +24,7 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
+  registerServicesTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
   registerTutorialTypes(behaviours, handlers);
   registerConfigTypes(behaviours, handlers);

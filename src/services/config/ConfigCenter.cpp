@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "level/Settings.h"
 #include "platform/share/Handoff.h"
+#include "services/analytics/AnalyticsReport.h"
 #include "platform/share/SystemLanguage.h"
 #include "services/config/ConfigDocument.h"
 #include "services/config/UpdateDialog.h"
@@ -61,6 +62,7 @@ engine::Routine ConfigCenter::pull() {
     pulled_ = true;
     co_return;
   }
+  AnalyticsReport::FlurryLog(false, "[PKG]" + package);
   engine::Log::debug("[CC][PullConfig]start");
   engine::WebRequestOptions options;
   options.maxBodyBytes = kBodyLimit;
