@@ -14,12 +14,14 @@ void registerTutorialCloseHandlers(engine::HandlerRegistry& handlers) {
       {"CloseYinDaoAim", BoostType::AimBoost},           {"CloseYinDaoSwitch", BoostType::SwitchBallsBoost},
       {"CloseYinDaoColor", BoostType::ColorBallBoost},   {"CloseYinDaoBomb", BoostType::BombBallBoost},
       {"CloseYinDaoLine", BoostType::LineBallBoost},     {"CloseYinDaoUp", BoostType::UpBallBoost}};
-  for (auto [name, kind] : boosts)
+  for (const auto& [name, boost] : boosts) {
+    const BoostType kind = boost;
     handlers.add<AnimationManager>(std::string("AnimationManager.") + name,
                                    Close([kind](AnimationManager& dialog, const std::string&) {
                                      dialog.CloseMenu();
                                      if (BoostCount(kind) > 0) SpendBoost(kind);
                                    }));
+  }
   handlers.add<AnimationManager>("AnimationManager.CloseYinDao3", Close([](AnimationManager& dialog, const std::string&) {
                                    dialog.CloseMenu();
                                    if (mainscript* m = mainscript::Instance) m->SwitchBalls(true);
