@@ -9,7 +9,9 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/store/StoreTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
+#include "ui/bonus/BonusTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
@@ -21,4 +23,6 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
+  registerStoreTypes(behaviours, handlers);
+  registerBonusTypes(behaviours, handlers);
 }

@@ -7,6 +7,7 @@
 #include "fx/BackgroundMusic.h"
 #include "fx/SoundBase.h"
 #include "play/GameObjects.h"
+#include "services/store/InAppsIntegration.h"
 #include "ui/AnimationManager.h"
 #include "ui/Dialogs.h"
 #include "ui/LiveShop.h"
@@ -55,8 +56,14 @@ void AnimationManager::BuyLife() {
 
 void AnimationManager::Buy(const std::string& pack) {
   tap();
-  engine::Log::warning("[Store] the store is unavailable: " + pack + " not bought");
-  SetChildText(gameObject(), "Image/Status", "Store unavailable");
+  if (pack == "Pack8" && InitScript::CapOfLife >= 12) return;
+  bool started = pack == "GiftPacks" ? InAppsIntegration::BuySaleGiftPacks() : InAppsIntegration::Buy(pack);
+  if (!started) {
+    // The player is told, and the shop stays open.
+    SetChildText(gameObject(), "Image/Status", "Store unavailable");
+    return;
+  }
+  CloseMenu();
 }
 
 void AnimationManager::ShowSettings(const std::string& panel) {

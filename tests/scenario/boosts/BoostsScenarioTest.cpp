@@ -167,6 +167,7 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   EXPECT_EQ(LevelData::LimitAmount(), moves + 5);
   EXPECT_EQ(owned("AddBallsBoost"), 0);
   EXPECT_FALSE(shop()->activeSelf());
+  tap("Canvas/BuyDone/Image/NoAd/Close");
   runner_->runFrames(40);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
 

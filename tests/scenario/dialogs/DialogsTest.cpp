@@ -73,6 +73,8 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
                  "tap Canvas/MenuPreGameOver/Image/Continue\n"
                  "until idle\n"
                  "report continued.json\n"
+                 "tap Canvas/BuyDone/Image/NoAd/Close\n"
+                 "until idle\n"
                  "shoot 70\n"
                  "until idle\n"
                  "report shot.json\n"),
@@ -86,6 +88,7 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
   EXPECT_EQ(pref(cont, "Gems"), 0);
   EXPECT_EQ(cont["state"], "Playing");
   EXPECT_EQ(cont["dialogs"], Json::array());
+  EXPECT_EQ(cont["panels"], Json::array({"BuyDone"})) << "the result panel tells the five moves";
   EXPECT_EQ(pref(cont, "LevelFail2"), -1) << "a continued level is not lost";
   EXPECT_EQ(report("shot.json")["movesLeft"], 4) << "the bought moves are played";
 
