@@ -31,8 +31,9 @@ class BonusRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Fresh player data: launched before, 25 coins, 5 lives, and the values given.
-  void player(const std::map<std::string, int>& values, const std::map<std::string, std::string>& texts = {}) {
+  // Fresh player data: launched before, 25 coins, 5 lives, signed in on the calendar on the day a
+  // headless run starts (no calendar greets the map), and the values given ("" leaves a text unset).
+  void player(const std::map<std::string, int>& values, std::map<std::string, std::string> texts = {}) {
     fs::remove_all(dir_ / "data");
     fs::create_directories(dir_ / "data");
     engine::Prefs p(dir_ / "data" / engine::Prefs::kFileName);
@@ -40,7 +41,9 @@ class BonusRun : public ::testing::Test {
     p.setInt("Gems", 25);
     p.setInt("Lifes", 5);
     for (const auto& [k, v] : values) p.setInt(k, v);
-    for (const auto& [k, v] : texts) p.setString(k, v);
+    texts.emplace("SignAward", "1/1/2027");
+    for (const auto& [k, v] : texts)
+      if (!v.empty()) p.setString(k, v);
     ASSERT_TRUE(p.save());
   }
   // Plays the script from the given start (e.g. "--scene map"); the exit status.

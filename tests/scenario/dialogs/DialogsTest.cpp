@@ -185,7 +185,8 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
   EXPECT_EQ(pref(again, "Music"), 0);
 
   // The map's menu switches them back on.
-  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/SettingsButton\nuntil idle\nreport menu.json\n"
+  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/DailyReawrd/Image/Close\nuntil idle\n"
+                                        "tap Canvas/SettingsButton\nuntil idle\nreport menu.json\n"
                                         "tap Canvas/MapMenuDialog/Image/Sound\ntap Canvas/MapMenuDialog/Image/Music\n"
                                         "tap Canvas/MapMenuDialog/Image/Close\nuntil idle\n";
   Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
