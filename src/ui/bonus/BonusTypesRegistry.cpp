@@ -5,7 +5,13 @@
 #include "services/store/RunStart.h"
 #include "ui/bonus/AddCoins.h"
 #include "ui/bonus/BuyDone.h"
+#include "ui/bonus/DailyBonusController.h"
+#include "ui/bonus/DaoJuNumber.h"
 #include "ui/bonus/GemsShop.h"
+#include "ui/bonus/GiftButton.h"
+#include "ui/bonus/LuckOffer.h"
+#include "ui/bonus/LuckyPrize.h"
+#include "ui/bonus/YouHave.h"
 #include "ui/bonus/dailyBonus.h"
 
 void registerBonusTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
@@ -19,6 +25,21 @@ void registerBonusTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRe
   behaviours.add<dailyBonus>("dailyBonus");
   handlers.add("dailyBonus.onSign", &dailyBonus::onSign);
   handlers.add("dailyBonus.gotToMainMenu", &dailyBonus::gotToMainMenu);
-  static const bool resetsAdded = (OnNewRun([] { dailyBonus::haschecked = false; }), true);
+  behaviours.add<DailyBonusController>("DailyBonusController");
+  handlers.add("DailyBonusController.comfirmOk", &DailyBonusController::comfirmOk);
+  handlers.add("DailyBonusController.Close", &DailyBonusController::Close);
+  behaviours.add<LuckOffer>("LuckOffer");
+  handlers.add("LuckOffer.FreeSpin", &LuckOffer::FreeSpin);
+  handlers.add("LuckOffer.PaySpin", &LuckOffer::PaySpin);
+  behaviours.add<GiftButton>("GiftButton");
+  handlers.add("GiftButton.OnClick", &GiftButton::OnClick);
+  behaviours.add<YouHave>("YouHave");
+  behaviours.add<DaoJuNumber>("DaoJuNumber");
+  static const bool resetsAdded = (OnNewRun([] {
+                                     dailyBonus::haschecked = false;
+                                     DailyBonusController::spined = false;
+                                     LuckyPrize::PayLeftOver();
+                                   }),
+                                   true);
   (void)resetsAdded;
 }

@@ -1,0 +1,109 @@
+// The lucky wheels through the app: the map's gift boxes and the free and paid spins when a level
+// runs out of moves, the clock set by the script; a kill mid-spin pays the prize at the next start.
+#include "BonusRun.h"
+
+namespace bonustest {
+namespace {
+
+// Stars on the first levels, so the map opens up to the level after `last`.
+std::map<std::string, int> starsTo(int last, std::map<std::string, int> more = {}) {
+  for (int n = 1; n <= last; ++n) {
+    char key[32];
+    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", n);
+    more[key] = 1;
+  }
+  return more;
+}
+
+constexpr const char* kPrizes = "3 2 5 10 1 7";
+
+class LuckySpin : public BonusRun {
+ protected:
+  // Level 2 shot into the right wall for all its moves: the out-of-moves dialog is open.
+  std::string lose() {
+    fs::copy_file(dir_ / "data" / engine::Prefs::kFileName, dir_ / "keep.sqlite", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(play("until idle\nreport moves.json\n", "--level 2"), 0) << out_;
+    fs::copy_file(dir_ / "keep.sqlite", dir_ / "data" / engine::Prefs::kFileName, fs::copy_options::overwrite_existing);
+    std::string s = "seed 1\n";
+    s += "until idle\n";
+    for (int i = 0, n = report("moves.json")["movesLeft"]; i < n; ++i) s += "shoot 70\n";
+    return s + "until idle\nwait 2s\n";
+  }
+  static bool aCoinPrize(int coins) { return std::string(" ") .append(kPrizes).append(" ").find(" " + std::to_string(coins) + " ") != std::string::npos; }
+};
+
+TEST_F(LuckySpin, AnOpenGiftBoxSpinsTheCoinWheelOnceALockedOneNever) {
+  player(starsTo(3));
+  ASSERT_EQ(play("until idle\n"
+                 "tap Canvas/Map/Content/Gift7\nuntil idle\nreport locked.json\n"
+                 "tap Canvas/Map/Content/Gift3\nuntil idle\nreport wheel.json\n"
+                 "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport won.json\n"
+                 "tap Canvas/BuyDone/Image/NoAd/Close\nuntil idle\n"
+                 "tap Canvas/Map/Content/Gift3\nuntil idle\nreport again.json\n"),
+            0)
+      << out_;
+  EXPECT_FALSE(shows(report("locked.json"), "LuckyBonus")) << "the level after 7 is locked";
+  Json wheel = report("wheel.json");
+  EXPECT_TRUE(shows(wheel, "LuckyBonus"));
+  EXPECT_EQ(pref(wheel, "gift3"), -1) << "opened only when the spin starts";
+  Json won = report("won.json");
+  EXPECT_FALSE(shows(won, "LuckyBonus"));
+  EXPECT_TRUE(shows(won, "BuyDone"));
+  EXPECT_TRUE(aCoinPrize(pref(won, "Gems") - 25)) << pref(won, "Gems");
+  EXPECT_EQ(pref(won, "gift3"), 1);
+  EXPECT_EQ(pref(won, "luck_pending_amount"), 0);
+  EXPECT_FALSE(shows(report("again.json"), "LuckyBonus")) << "an opened box stays opened";
+}
+
+TEST_F(LuckySpin, AKillMidSpinPaysThePrizeOnceAtTheNextStart) {
+  player(starsTo(3));
+  ASSERT_EQ(play("until idle\ntap Canvas/Map/Content/Gift3\nuntil idle\n"
+                 "tap Canvas/LuckyBonus/Image/Spin\nwait 1s\nreport spinning.json\nkill\nuntil idle\nreport back.json\n"
+                 "restart\nuntil idle\nreport again.json\n"),
+            0)
+      << out_;
+  Json spinning = report("spinning.json");
+  int prize = pref(spinning, "luck_pending_amount");
+  EXPECT_TRUE(aCoinPrize(prize)) << prize;
+  EXPECT_EQ(pref(spinning, "Gems"), 25) << "not paid while the wheel turns";
+  EXPECT_EQ(pref(spinning, "gift3"), 1) << "the box is opened with its prize drawn";
+  EXPECT_EQ(pref(report("back.json"), "Gems"), 25 + prize);
+  EXPECT_EQ(pref(report("again.json"), "Gems"), 25 + prize) << "paid once";
+}
+
+TEST_F(LuckySpin, OutOfMovesOffersThreeFreeSpinsAtMostOneADayThenSpinsForCoins) {
+  struct Case {
+    const char* what;
+    int count;        // "free_luck_turntable_count" before
+    int lastday;      // "lastday" before
+    bool free;        // a free spin is offered
+  };
+  // The headless clock starts on 2027-01-01.
+  const Case cases[] = {
+      {"the first", 1, 0, true},
+      {"the third, a day after the second", 3, 20261231, true},
+      {"no fourth", 4, 20261231, false},
+      {"never two on one day", 2, 20270101, false},
+      {"the same day of another year is another day", 2, 20260101, true},
+  };
+  for (const Case& c : cases) {
+    player({{"Gems", 10}, {"free_luck_turntable_count", c.count}, {"lastday", c.lastday}});
+    std::string button = c.free ? "FreeSpin" : "PaySpin";
+    ASSERT_EQ(play(lose() + "tap Canvas/MenuPreGameOver/Image/" + button +
+                       "\nuntil idle\ntap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport spun.json\n",
+                   "--level 2"),
+              0)
+        << c.what << "\n" << out_;
+    Json spun = report("spun.json");
+    EXPECT_EQ(pref(spun, "Gems"), c.free ? 10 : 7) << c.what;
+    EXPECT_EQ(pref(spun, "free_luck_turntable_count"), c.free ? c.count + 1 : c.count) << c.what;
+    EXPECT_EQ(pref(spun, "lastday"), c.free ? 20270101 : c.lastday) << c.what;
+    EXPECT_FALSE(shows(spun, "LuckyBonus")) << c.what;
+    // Moves won continue the level; none leave the out-of-moves dialog open.
+    bool dialog = spun["dialogs"] == Json::array({"MenuPreGameOver"});
+    EXPECT_EQ(dialog, spun["movesLeft"] == 0) << c.what << " " << spun["movesLeft"];
+  }
+}
+
+}  // namespace
+}  // namespace bonustest
