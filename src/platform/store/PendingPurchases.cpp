@@ -41,14 +41,16 @@ void PendingPurchases::load() {
   std::stringstream text;
   text << in.rdbuf();
   nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!j.is_object() || !j.value("pending", nlohmann::json::array()).is_array()) return fail("not a purchase list");
-  next_ = j.value("next", std::int64_t(1));
-  salt_ = j.value("salt", std::string());
-  for (const auto& r : j.value("pending", nlohmann::json::array())) {
-    if (!r.is_object() || !r.value("transaction", nlohmann::json()).is_string() ||
-        !r.value("product", nlohmann::json()).is_string())
+  auto field = [&](const char* key) { return j.is_object() && j.contains(key) ? j[key] : nlohmann::json(); };
+  nlohmann::json list = field("pending"), next = field("next"), salt = field("salt");
+  if (!list.is_array() || !next.is_number_integer() || !salt.is_string()) return fail("not a purchase list");
+  next_ = next.get<std::int64_t>();
+  salt_ = salt.get<std::string>();
+  for (const auto& r : list) {
+    if (!r.is_object() || !r.contains("transaction") || !r["transaction"].is_string() || !r.contains("product") ||
+        !r["product"].is_string())
       return fail("a purchase without a transaction or product");
-    records_.push_back({r["transaction"], r["product"]});
+    records_.push_back({r["transaction"].get<std::string>(), r["product"].get<std::string>()});
   }
 }
 

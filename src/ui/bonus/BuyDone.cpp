@@ -53,8 +53,11 @@ void BuyDone::SetBoostType(BoostType kind, int dlgtype, int cnt, int mode) {
   }
   if (buyDoneObj) buyDoneObj->setActive(true);
   gameObject()->setActive(true);
-  if (kind == BoostType::Coin)
-    if (auto* fly = gameObject()->getComponentInChildren<AddCoins>(true)) fly->startFly(cnt);
+  // Coins fly to the counter; any other reward leaves the flight (and one cut short before) hidden.
+  if (auto* fly = gameObject()->getComponentInChildren<AddCoins>(true)) {
+    if (kind == BoostType::Coin) fly->startFly(cnt);
+    else fly->gameObject()->setActive(false);
+  }
 }
 
 bool BuyDone::Show(engine::Engine& e, BoostType kind, int dlgtype, int cnt) {

@@ -128,5 +128,20 @@ TEST_F(Store, PurchasesReportedAgainAtStartAreGrantedOnlyIfTheyWereNot) {
   }
 }
 
+TEST_F(Store, AnUnreadablePendingFileIsKeptAsideAndBuyingGoesOn) {
+  player({});
+  std::ofstream(dir_ / "data/store-pending.json") << "{\"next\": \"x\", \"pending\": 3";
+  ASSERT_EQ(play(std::string(kShop) +
+                 "tap Canvas/GemsShop/Image/Content/Pack1\nuntil idle\ntap Canvas/StorePrompt/Image/Confirm\n"
+                 "until idle\nreport got.json\n"),
+            0)
+      << out_;
+  EXPECT_NE(out_.find("cannot be read"), std::string::npos) << out_;
+  std::ifstream aside(dir_ / "data/store-pending.json.unreadable");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{\"next\": \"x\", \"pending\": 3");
+  EXPECT_EQ(pref(report("got.json"), "Gems"), 35);
+  EXPECT_EQ(pending(), Json::array());
+}
+
 }  // namespace
 }  // namespace bonustest
