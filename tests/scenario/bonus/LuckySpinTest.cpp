@@ -105,5 +105,29 @@ TEST_F(LuckySpin, OutOfMovesOffersThreeFreeSpinsAtMostOneADayThenSpinsForCoins) 
   }
 }
 
+TEST_F(LuckySpin, TheLivesShopSpinsTheLivesWheelFreeThenForCoins) {
+  player({{"Lifes", 2}, {"Gems", 10}});
+  const std::string open = "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\nuntil idle\n";
+  ASSERT_EQ(play("until idle\n" + open + "tap Canvas/LiveShop/Image/FreeSpin\nuntil idle\n" +
+                     "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport free.json\n"
+                     "tap Canvas/BuyDone/Image/NoAd/Close\nuntil idle\n" +
+                     // The shop stayed open under the wheel.
+                     "tap Canvas/LiveShop/Image/PaySpin\nuntil idle\n"
+                     "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport paid.json\n",
+                 "--level 2"),
+            0)
+      << out_;
+  Json free = report("free.json"), paid = report("paid.json");
+  int won = pref(free, "Lifes") - 2;
+  EXPECT_GE(won, 1);
+  EXPECT_LE(won, 6);
+  EXPECT_EQ(pref(free, "Gems"), 10);
+  EXPECT_EQ(pref(free, "free_luck_turntable_count_life"), 2);
+  EXPECT_EQ(pref(free, "lastday_life"), 20270101);
+  EXPECT_EQ(pref(paid, "Gems"), 7) << "the second spin of the day is paid";
+  EXPECT_GT(pref(paid, "Lifes"), pref(free, "Lifes"));
+  EXPECT_LE(pref(paid, "Lifes"), 8) << "never above the cap";
+}
+
 }  // namespace
 }  // namespace bonustest
