@@ -1,8 +1,9 @@
 #pragma once
 // The result panel "BuyDone": what the player just got (icon, title by dialog kind — 0 "SUCCEED",
-// 1 "FREE COINS", 2 "REWARD" — and a description whose "xxx" is the count) with its buttons: close
-// only (mode 0), double it by a video (mode 1), get it by a video (mode 2). Until the game has a
-// rewarded video to offer, the video layouts stay hidden and every mode closes plainly.
+// 1 "FREE COINS", 2 "REWARD" — and a description whose "xxx" is the count) with its close button
+// ("Image/Close", in every mode) and a layout for the mode: nothing more (mode 0), double it by a
+// video (mode 1), get it by a video (mode 2). Until the game has a rewarded video to offer, the video
+// layouts stay hidden.
 #include <string>
 #include <vector>
 

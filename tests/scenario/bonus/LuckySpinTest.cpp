@@ -38,7 +38,7 @@ TEST_F(LuckySpin, AnOpenGiftBoxSpinsTheCoinWheelOnceALockedOneNever) {
                  "tap Canvas/Map/Content/Gift7\nuntil idle\nreport locked.json\n"
                  "tap Canvas/Map/Content/Gift3\nuntil idle\nreport wheel.json\n"
                  "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport won.json\n"
-                 "tap Canvas/BuyDone/Image/NoAd/Close\nuntil idle\n"
+                 "tap Canvas/BuyDone/Image/Close\nuntil idle\n"
                  "tap Canvas/Map/Content/Gift3\nuntil idle\nreport again.json\n"),
             0)
       << out_;
@@ -110,7 +110,7 @@ TEST_F(LuckySpin, TheLivesShopSpinsTheLivesWheelFreeThenForCoins) {
   const std::string open = "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\nuntil idle\n";
   ASSERT_EQ(play("until idle\n" + open + "tap Canvas/LiveShop/Image/FreeSpin\nuntil idle\n" +
                      "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport free.json\n"
-                     "tap Canvas/BuyDone/Image/NoAd/Close\nuntil idle\n" +
+                     "tap Canvas/BuyDone/Image/Close\nuntil idle\n" +
                      // The shop stayed open under the wheel.
                      "tap Canvas/LiveShop/Image/PaySpin\nuntil idle\n"
                      "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport paid.json\n",

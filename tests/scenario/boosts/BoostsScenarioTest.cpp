@@ -167,7 +167,7 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   EXPECT_EQ(LevelData::LimitAmount(), moves + 5);
   EXPECT_EQ(owned("AddBallsBoost"), 0);
   EXPECT_FALSE(shop()->activeSelf());
-  tap("Canvas/BuyDone/Image/NoAd/Close");
+  tap("Canvas/BuyDone/Image/Close");
   runner_->runFrames(40);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
 

@@ -73,7 +73,7 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
                  "tap Canvas/MenuPreGameOver/Image/Continue\n"
                  "until idle\n"
                  "report continued.json\n"
-                 "tap Canvas/BuyDone/Image/NoAd/Close\n"
+                 "tap Canvas/BuyDone/Image/Close\n"
                  "until idle\n"
                  "shoot 70\n"
                  "until idle\n"
