@@ -10,6 +10,7 @@
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
+#include "platform/analytics/EventLog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 
@@ -107,6 +108,8 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["panels"] = OpenPanels(e);
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
+  if (in.events.empty())
+    if (platform::EventLog* log = platform::EventLog::Current()) j["events"] = log->recent();
   j["frame"] = e.time().frameCount;
   j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();

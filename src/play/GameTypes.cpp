@@ -9,6 +9,7 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/ads/ServicesTypesRegistry.h"
 #include "services/store/StoreTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 #include "ui/bonus/BonusTypesRegistry.h"
@@ -22,6 +23,7 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
+  registerServicesTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
   registerStoreTypes(behaviours, handlers);
   registerBonusTypes(behaviours, handlers);

@@ -14,6 +14,9 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsReport.h"
+#include "services/analytics/LevelReports.h"
 #include "ui/AppExit.h"
 #include "ui/Dialogs.h"
 #include "ui/GameOverDialog.h"
@@ -29,11 +32,7 @@ void play(engine::AudioClip SoundBase::*clip) {
 
 // Too few lives: the lives shop (reported the first time in the process).
 void openLivesShop(engine::Engine& e) {
-  if (!HomePage::outoflifeflag) {
-    HomePage::outoflifeflag = true;
-    engine::Log::info("[OutOfLives]");
-  }
-  if (!SetActiveAt(e, "Canvas/BoostShop", true)) engine::Log::warning("[Lives] no lives left; the lives shop is not on this screen");
+  AnimationManager::OpenBoostShop(e, BoostType::FullLifes);
 }
 
 // What the pre-level dialog says the level asks for.
@@ -112,6 +111,8 @@ void AnimationManager::OnFinished() {
     menuCompleteScoringDone = false;
     startRoutine(starsRoutine());
     startRoutine(scoreRoutine());
+  } else if (name() == "MenuGameOver") {
+    startRoutine(gameOverInterstitial());
   } else if (name() == "MenuPlay") {
     int level = GameDataManager::getInstance()->GetOpenLevel();
     engine::Log::info("MenuPlay" + std::to_string(level));
@@ -149,7 +150,17 @@ engine::Routine AnimationManager::scoreRoutine() {
 }
 
 void AnimationManager::tryFinish() {
-  if (menuCompleteStarsDone && menuCompleteScoringDone) SetMenuCompleteButtonsInteractable(true);
+  if (!menuCompleteStarsDone || !menuCompleteScoringDone) return;
+  SetMenuCompleteButtonsInteractable(true);
+  if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitalAD();
+}
+
+// A second after the lost-level dialog opened, an interstitial may show (not over the sale offer).
+engine::Routine AnimationManager::gameOverInterstitial() {
+  co_await engine::wait(1);
+  engine::GameObject* sale = FindAny(engine(), "Canvas/SaleGiftPacksShop");
+  if (sale && sale->activeInHierarchy()) co_return;
+  if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitalAD();
 }
 
 void AnimationManager::SetMenuCompleteButtonsInteractable(bool on) {
@@ -173,7 +184,7 @@ bool AnimationManager::startLevel(bool retry) {
     openLivesShop(e);
     return false;
   }
-  engine::Log::info("[Game]Played [Level]" + std::to_string(level) + (retry ? " (again)" : ""));
+  ReportLevelPlayed(level, !retry);
   BallCreator::speedupflag = 0;
   TransScene::TransToScene("game");
   return true;
@@ -186,6 +197,7 @@ void AnimationManager::Play() {
   } else if (name() == "MenuPreGameOver") {
     if (auto* d = gameObject()->getComponent<GamePreOverDialog>()) d->Continue();
   } else if (name() == "MenuGameOver" || name() == "PlayMain") {
+    if (name() == "MenuGameOver") AnalyticsReport::FlurryLog(true, "[Game]Lost");
     TransScene::TransToScene("map");
   }
 }
@@ -210,10 +222,10 @@ void AnimationManager::CloseMenu() {
   engine::Engine& e = engine();
   if (name() == "MenuPreGameOver") ShowGameFailed(e);
   if (name() == "MenuComplete") {
-    engine::Log::info("[Game]Won");
+    AnalyticsReport::FlurryLog(true, "[Game]Won");
     TransScene::TransToScene("map");
   } else if (name() == "MenuGameOver") {
-    engine::Log::info("[Game]Lost");
+    AnalyticsReport::FlurryLog(true, "[Game]Lost");
     LevelsMap::CharacterLevel = -1;
     TransScene::TransToScene("map");
   }
@@ -311,6 +323,6 @@ void AnimationManager::BuySkipLevel() {
     data->SetLevelScore(level, LevelData::star2);
   }
   engine::Prefs::global().save();
-  engine::Log::info("[Game]SkipLevel " + std::to_string(level));
+  AnalyticsReport::FlurryLog(true, "[Game]SkipLevel", "level", std::to_string(level));
   TransScene::TransToScene("map");
 }

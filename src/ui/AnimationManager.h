@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "play/boosts/BoostType.h"
 
 namespace engine {
 class FieldReader;
@@ -64,6 +65,8 @@ class AnimationManager : public engine::Behaviour {
   void BuyLifeShop();
   // Refills the lives for the lives shop's price; too few coins: the coin shop, nothing charged.
   void BuyLife();
+  // The coin video: two coins when a video is watched to its end; the shop closes.
+  void ShowAds();
   // A store product ("Pack1" ... "Pack8", "GiftPacks"): the purchase starts and the shop closes; a
   // store that cannot sell says so and the shop stays open.
   void Buy(const std::string& pack);
@@ -78,6 +81,16 @@ class AnimationManager : public engine::Behaviour {
   void ShowHomeMenuDialog();
   void ShowMapMenuDialog();
   void ShowGameMenuDialog();
+  // Opens the boost shop on a kind (the lives refill first reports the player out of lives).
+  static void OpenBoostShop(engine::Engine& e, BoostType type);
+  // The map's boost buttons: the boost shop on their kind; MapFullLifes only while lives are missing.
+  void MapAimLineBoost();
+  void MapSwitchBallsBoost();
+  void MapColorBallBoost();
+  void MapBombBallBoost();
+  void MapLineBallBoost();
+  void MapUpBallBoost();
+  void MapFullLifes();
   // The tap that closed a dialog in this frame, consumed: true once, in that frame only.
   static bool TakeClosingTap(engine::Engine& e);
 
@@ -94,6 +107,7 @@ class AnimationManager : public engine::Behaviour {
   engine::Routine opening();
   engine::Routine starsRoutine();
   engine::Routine scoreRoutine();
+  engine::Routine gameOverInterstitial();
   void tryFinish();
   bool startLevel(bool retry);
   const std::string& name() const;

@@ -37,6 +37,7 @@ void registerBonusTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRe
   behaviours.add<DaoJuNumber>("DaoJuNumber");
   static const bool resetsAdded = (OnNewRun([] {
                                      dailyBonus::haschecked = false;
+                                     dailyBonus::putoff = false;
                                      DailyBonusController::spined = false;
                                      LuckyPrize::PayLeftOver();
                                    }),

@@ -34,7 +34,7 @@ void dailyBonus::readFields(engine::FieldReader& r) {
 }
 
 void dailyBonus::awake() {
-  if (haschecked || !checkSignAward()) gameObject()->setActive(false);
+  if (haschecked || putoff || !checkSignAward()) gameObject()->setActive(false);
 }
 
 bool dailyBonus::checkSignAward() {
@@ -94,7 +94,10 @@ void dailyBonus::onSign() {
   });
 }
 
-void dailyBonus::gotToMainMenu() { gameObject()->setActive(false); }
+void dailyBonus::gotToMainMenu() {
+  putoff = true;
+  gameObject()->setActive(false);
+}
 
 void dailyBonus::addCoin(int coins) {
   if (InitScript* profile = InitScript::Instance) profile->AddGems(coins, 2, 1);

@@ -18,6 +18,7 @@ class dailyBonus : public engine::Behaviour {
   std::vector<engine::GameObject*> dayitems;  // days 1 to 7, each with "DayCheck", "DayLight", "DayBg"
   std::string coinsprite, boostsprite, aimsprite, secretsprite;
   static inline bool haschecked = false;  // signed during this run of the game
+  static inline bool putoff = false;      // put off for this run ("Later"): asked again at the next start
   static inline const std::string SIGN_AWARD = "SignAward";
   static inline const std::string SIGN_DAYS = "SignDays";
 
@@ -31,7 +32,7 @@ class dailyBonus : public engine::Behaviour {
   int DayToSign() const { return day_; }
   // The sign button: stores the day, the date and the reward at once, then shows them.
   void onSign();
-  // Hides the calendar (without signing it comes back at the next visit of the map).
+  // Hides the calendar for this run (without signing it comes back at the next start).
   void gotToMainMenu();
   // Pays coins with the reward panel, as the calendar pays them.
   void addCoin(int coins);

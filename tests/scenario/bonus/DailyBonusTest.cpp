@@ -61,9 +61,10 @@ TEST_F(DailyBonus, DaysThreeAndFourPayABoost) {
 TEST_F(DailyBonus, TheStreakMovesOncePerSignedDateAndAKillMidAnimationLosesNothing) {
   player({{"SignDays", 1}}, {{"SignAward", "12/31/2026"}});
   ASSERT_EQ(play("until idle\n"
-                 // Seen and put off: nothing moves, and it is offered again at the next visit.
+                 // Seen and put off: nothing moves; not asked again in this run, but at the next start.
                  "tap Canvas/DailyReawrd/Image/Close\nuntil idle\n"
-                 "tap Canvas/Back\nuntil idle\ntap Canvas/PlayMain\nuntil idle\nreport again.json\n"
+                 "tap Canvas/Back\nuntil idle\ntap Canvas/PlayMain\nuntil idle\nreport later.json\n"
+                 "restart\nuntil idle\ntap Canvas/PlayMain\nuntil idle\nreport again.json\n"
                  // Signed, and the game killed before the tick's pause is over.
                  "tap Canvas/DailyReawrd/Image/Sign\nkill\nuntil idle\ntap Canvas/PlayMain\nuntil idle\n"
                  "report killed.json\n"
@@ -72,6 +73,7 @@ TEST_F(DailyBonus, TheStreakMovesOncePerSignedDateAndAKillMidAnimationLosesNothi
                  "tap Canvas/DailyReawrd/Image/Sign\nuntil idle\nreport day3.json\n"),
             0)
       << out_;
+  EXPECT_FALSE(shows(report("later.json"), "DailyReawrd"));
   Json again = report("again.json");
   EXPECT_TRUE(shows(again, "DailyReawrd"));
   EXPECT_EQ(pref(again, "SignDays"), 1);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "fx/ClickOverUI.h"
 #include "fx/MyMask.h"
 #include "fx/NotUnload.h"
 #include "fx/PointerListener.h"
@@ -152,16 +153,20 @@ TEST_F(FxFixture, BonusBadgeFollowsItsAmount) {
 }
 
 TEST_F(FxFixture, OneKeptCopyPerNameAcrossScreens) {
-  const char* screen = R"({"objects": [{"name": "Music", "behaviours": [{"NotUnload": {}}]}, {"name": "Page"}]})";
+  // Every screen brings the pointer test; the first copy stays the one the game asks.
+  const char* screen = R"({"objects": [{"name": "ClickOverUI", "behaviours": [{"NotUnload": {}}, {"ClickOverUI": {}}]},
+    {"name": "Page"}]})";
   load("first", screen);
-  engine::Handle<engine::GameObject> kept(find("Music"));
+  engine::Handle<engine::GameObject> kept(find("ClickOverUI"));
   load("second", screen);
   runner.runFrames(1);
   EXPECT_TRUE(kept) << "the first copy survives the load";
   int copies = 0;
-  engine.forEachObject([&](engine::GameObject& o) { copies += o.name() == "Music"; });
+  engine.forEachObject([&](engine::GameObject& o) { copies += o.name() == "ClickOverUI"; });
   EXPECT_EQ(copies, 1) << "the newcomer destroyed itself";
   EXPECT_NE(find("Page"), nullptr);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(ClickOverUI::Instance, kept.get()->getComponent<ClickOverUI>()) << "the newcomer's end leaves the kept instance";
 }
 
 TEST_F(FxFixture, PressedElementsGrowAndShrinkBack) {
@@ -273,7 +278,8 @@ struct Caller : engine::Behaviour {
 
 TEST_F(FxFixture, HelpersCallBackOnGameTimeAndPickPointsInsideTheBox) {
   load("helpers", canvasWith(R"({"name": "Clip", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 0.5], "sizeDelta": [0, 0]},
-      "components": [{"Image": {}}, {"Mask": {}}], "behaviours": [{"MyMask": {}}]})"));
+      "components": [{"Image": {}}, {"Mask": {}}], "behaviours": [{"MyMask": {}}],
+      "children": [{"name": "Particle System", "components": [{"ParticleEmitter": {"sprite": "star"}}]}]})"));
   engine::GameObject* host = engine.createObject("Caller");
   auto* caller = host->addComponent<Caller>();
   runner.runSeconds(0.4);
@@ -309,4 +315,7 @@ TEST_F(FxFixture, HelpersCallBackOnGameTimeAndPickPointsInsideTheBox) {
   EXPECT_NEAR(mask->_MaxY, 0, 1e-3f);
   EXPECT_NEAR(mask->_MinX, -7.1f * 1080 / 1920, 1e-3f);
   EXPECT_NEAR(mask->_MaxX, 0, 1e-3f);
+  auto* particles = get<engine::ParticleEmitter>("Canvas/Clip/Particle System");
+  ASSERT_TRUE(particles->clipped()) << "the mask clips its particle system";
+  EXPECT_EQ(particles->clip(), mask->Corners());
 }
