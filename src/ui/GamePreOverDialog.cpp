@@ -7,7 +7,7 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
-#include "services/store/RewardPanel.h"
+#include "services/ads/AdPayouts.h"
 #include "ui/Dialogs.h"
 
 void GamePreOverDialog::readFields(engine::FieldReader& r) {
@@ -35,5 +35,5 @@ void GamePreOverDialog::Continue() {
   if (mainscript* m = mainscript::Instance) m->handleAddNewBalls(true);
   GamePlay::setGameStatus(GameState::WaitAfterClose);
   gameObject()->setActive(false);
-  ShowRewardPanel(BoostType::AddBallsBoost, 0, continueMoves, 1);
+  ShowResultPanel(BoostType::AddBallsBoost, 0, continueMoves, 1);
 }

@@ -11,6 +11,7 @@
 #include "level/Util.h"
 #include "platform/store/DesktopStore.h"
 #include "platform/store/StorePrompt.h"
+#include "services/ads/WaitForAds.h"
 #include "services/store/PurchaseSucceded.h"
 #include "services/store/StoreCatalogue.h"
 
@@ -25,10 +26,12 @@ class StoreListener : public platform::PurchaseListener {
   }
   platform::ProcessResult ProcessPurchase(const platform::PurchaseRecord& p) override {
     engine::Log::debug("ProcessPurchase: PASS. Product: '" + p.product + "'");
+    WaitForAds::IAPing = false;
     return PurchaseSucceded(StoreCatalogue::Current(), p);
   }
   void OnPurchaseFailed(const std::string& product, const std::string& reason) override {
     engine::Log::info("OnPurchaseFailed: FAIL. Product: '" + product + "', PurchaseFailureReason: " + reason);
+    WaitForAds::IAPing = false;
     // Nothing is on its way any more: what was waited for is forgotten.
     ClearWaitedPurchase();
     engine::Prefs::global().save();
@@ -123,6 +126,7 @@ bool InAppsIntegration::BuyProductID(const std::string& productId) {
     return false;
   }
   engine::Log::debug("Purchasing product asychronously: '" + productId + "'");
+  WaitForAds::IAPing = true;
   Service().purchase(productId);
   return true;
 }

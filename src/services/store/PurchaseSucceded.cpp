@@ -8,8 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "play/GameObjects.h"
+#include "play/mainscript.h"
 #include "play/boosts/BoostSpending.h"
-#include "services/store/RewardPanel.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdPayouts.h"
+#include "services/ads/WaitForAds.h"
+#include "services/analytics/AnalyticsReport.h"
 #include "services/store/StoreCatalogue.h"
 
 namespace {
@@ -17,6 +21,17 @@ constexpr const char* kGrantedKey = "store_granted";  // the last transactions g
 constexpr size_t kGrantedKept = 64;
 
 engine::Prefs& prefs() { return engine::Prefs::global(); }
+
+// The purchase's analytics event, with the screen it happened on (and the level, in one).
+void report(const std::string& event) {
+  AnalyticsParams params;
+  if (engine::Engine::hasCurrent()) {
+    std::string scene = engine::Engine::current().scenes().activeSceneName();
+    params.emplace_back("scene", scene);
+    if (scene == "game" && mainscript::Instance) params.emplace_back("level", std::to_string(mainscript::Instance->currentLevel));
+  }
+  AnalyticsReport::FlurryLog(false, event, params);
+}
 
 std::vector<std::string> granted() {
   std::vector<std::string> out;
@@ -42,17 +57,21 @@ void raiseLifeCap(InitScript& profile) {
 }
 
 void grantCoins(InitScript& profile, int coins) {
-  engine::Log::debug("[Coin][Purchase]" + std::to_string(coins));
+  report("[Coin][Purchase]" + std::to_string(coins));
   if (coins > StoreCatalogue::kNoAdsAbove) {
     prefs().setInt("noads", 1);
     prefs().setInt("nobannerads", 1);
+    if (AdManager* ads = AdManager::Existing()) {
+      ads->SetBannerVisibility(false);
+      ads->HideBanner();
+    }
   }
   profile.AddGems(coins, 0, 0);
-  ShowRewardPanel(BoostType::Coin, 0, coins, 0);
+  ShowResultPanel(BoostType::Coin, 0, coins, 0);
 }
 
 void grantGiftPacks(InitScript& profile) {
-  engine::Log::debug("[Coin][Purchase][GiftPacks]");
+  report("[Coin][Purchase][GiftPacks]");
   prefs().setInt(InitScript::HaveBuyedSaleGiftPacks, 1);
   raiseLifeCap(profile);
   const std::pair<BoostType, int> kGifts[] = {
@@ -61,7 +80,7 @@ void grantGiftPacks(InitScript& profile) {
   for (auto [kind, count] : kGifts) BuyBoost(kind, count, 0);
   engine::Engine& e = engine::Engine::current();
   SetActiveAt(e, "Canvas/Sale", false);
-  ShowRewardPanel(BoostType::GiftPacks, 0, 1, 0);
+  ShowResultPanel(BoostType::GiftPacks, 0, 1, 0);
 }
 }  // namespace
 
@@ -102,9 +121,9 @@ platform::ProcessResult PurchaseSucceded(const StoreCatalogue& catalogue, const 
   switch (product->grant) {
     case StoreGrant::Coins: grantCoins(*profile, product->coins); break;
     case StoreGrant::LifeLimit:
-      engine::Log::debug("[Coin][Purchase][LifeLimit]");
+      report("[Coin][Purchase][LifeLimit]");
       raiseLifeCap(*profile);
-      ShowRewardPanel(BoostType::LifeLimit, 0, 1, 0);
+      ShowResultPanel(BoostType::LifeLimit, 0, 1, 0);
       break;
     case StoreGrant::GiftPacks: grantGiftPacks(*profile); break;
   }

@@ -1,7 +1,8 @@
 #include "ui/bonus/BonusTypesRegistry.h"
 
 #include "engine/core/Engine.h"
-#include "services/store/RewardPanel.h"
+#include "services/ads/AdPayouts.h"
+#include "services/ads/AdRewardController.h"
 #include "services/store/RunStart.h"
 #include "ui/bonus/AddCoins.h"
 #include "ui/bonus/BuyDone.h"
@@ -15,13 +16,15 @@
 #include "ui/bonus/dailyBonus.h"
 
 void registerBonusTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
-  SetRewardPanel([](BoostType kind, int dlgtype, int cnt, int btnType) {
+  SetResultPanel([](BoostType kind, int dlgtype, int cnt, int btnType) {
     BuyDone::Show(engine::Engine::current(), kind, dlgtype, cnt, btnType);
   });
   behaviours.add<BuyDone>("BuyDone");
   behaviours.add<GemsShop>("GemsShop");
   behaviours.add<AddCoins>("AddCoins");
   handlers.add("BuyDone.Close", &BuyDone::Close);
+  handlers.add("BuyDone.OnRewardBtnClick", &BuyDone::OnRewardBtnClick);
+  handlers.add("BuyDone.OnDoubleBtnClick", &BuyDone::OnDoubleBtnClick);
   behaviours.add<dailyBonus>("dailyBonus");
   handlers.add("dailyBonus.onSign", &dailyBonus::onSign);
   handlers.add("dailyBonus.gotToMainMenu", &dailyBonus::gotToMainMenu);
@@ -31,6 +34,13 @@ void registerBonusTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRe
   behaviours.add<LuckOffer>("LuckOffer");
   handlers.add("LuckOffer.FreeSpin", &LuckOffer::FreeSpin);
   handlers.add("LuckOffer.PaySpin", &LuckOffer::PaySpin);
+  handlers.add("LuckOffer.VideoSpin", &LuckOffer::VideoSpin);
+  // A spin video's payout opens the wheel, the video having paid for the spin.
+  AdRewardController& rewards = AdRewardController::Instance();
+  rewards.SetPayout(RewardedAdsType::TurnTableBall,
+                    [](const AdRewardItem&) { DailyBonusController::Show(engine::Engine::current(), LuckType::MORE_BALL); });
+  rewards.SetPayout(RewardedAdsType::TurnTableLife,
+                    [](const AdRewardItem&) { DailyBonusController::Show(engine::Engine::current(), LuckType::LIFE); });
   behaviours.add<GiftButton>("GiftButton");
   handlers.add("GiftButton.OnClick", &GiftButton::OnClick);
   behaviours.add<YouHave>("YouHave");

@@ -3,9 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/GameObjects.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdPayouts.h"
+#include "services/ads/RewardedAdsType.h"
 #include "ui/AnimationManager.h"
 #include "ui/bonus/AddCoins.h"
 
@@ -27,6 +32,8 @@ void BuyDone::readFields(engine::FieldReader& r) {
   description = r.object("description");
   buyDoneObj = r.object("buyDoneObj");
   noAdObject = r.object("noAdObject");
+  rewardAdBtn = r.object("rewardAdBtn");
+  doubleBtn = r.object("doubleBtn");
   rewardAdObject = r.object("rewardAdObject");
   DoubleAdObject = r.object("DoubleAdObject");
   icons = r.sprites("icons");
@@ -39,10 +46,12 @@ void BuyDone::SetBoostType(BoostType kind, int dlgtype, int cnt, int mode) {
   btnType = mode;
   const int k = static_cast<int>(kind);
   if (k >= 0 && k <= 11) {
-    // No rewarded video is offered yet: the video layouts stay hidden whatever the mode.
-    if (noAdObject) noAdObject->setActive(true);
-    if (rewardAdObject) rewardAdObject->setActive(false);
-    if (DoubleAdObject) DoubleAdObject->setActive(false);
+    if (noAdObject) noAdObject->setActive(mode == 0);
+    if (DoubleAdObject) DoubleAdObject->setActive(mode == 1);
+    if (rewardAdObject) rewardAdObject->setActive(mode == 2);
+    poll_ = 0;
+    AdManager* ads = AdManager::Existing();
+    videoButtons(mode != 0 && ads && ads->RewardVideoReady());
   }
   setText(title, kTitles[dlgtype >= 0 && dlgtype <= 2 ? dlgtype : 0]);
   if (size_t(k) < icons.size())
@@ -73,6 +82,51 @@ bool BuyDone::Show(engine::Engine& e, BoostType kind, int dlgtype, int cnt, int 
   }
   panel->SetBoostType(kind, dlgtype, cnt, mode);
   return true;
+}
+
+void BuyDone::videoButtons(bool ready) {
+  engine::Engine& e = engine();
+  for (engine::GameObject* b : {rewardAdBtn, doubleBtn}) {
+    if (!b) continue;
+    if (auto* button = b->getComponent<engine::Button>()) button->interactable = ready;
+    e.tweens().kill(b);
+    b->setLocalScale({b == doubleBtn ? 0.91f : 1.0f, 0.91f, 1});
+    // The attention pulse runs exactly while a video is ready.
+    if (ready) e.tweens().scale(b, {1.0f, 1.0f, 1}, 0.5f).setLoops(-1, engine::LoopType::PingPong);
+  }
+}
+
+void BuyDone::update() {
+  if (btnType == 0) return;
+  poll_ += engine().time().deltaTime;
+  if (poll_ < 1.0f) return;
+  poll_ = 0;
+  AdManager* ads = AdManager::Existing();
+  bool ready = ads && ads->RewardVideoReady();
+  auto* b = doubleBtn ? doubleBtn->getComponent<engine::Button>() : nullptr;
+  if (!b || b->interactable != ready) videoButtons(ready);
+}
+
+void BuyDone::OnRewardBtnClick(const std::string& rewardType) {
+  auto type = ParseRewardedAdsType(rewardType);
+  if (!type) {
+    engine::Log::warning("[Dialog] the result panel's video button names no reward: '" + rewardType + "'");
+    return;
+  }
+  if (!BuyDoneRewardVideo(*type)) return;
+  videoButtons(false);
+  gameObject()->setActive(false);
+}
+
+void BuyDone::OnDoubleBtnClick() {
+  if (!BuyDoneDoubleVideo(doubleBoostType, doubleCount)) return;
+  videoButtons(false);
+  startRoutine(hideNextFrame());
+}
+
+engine::Routine BuyDone::hideNextFrame() {
+  co_await engine::nextFrame();
+  gameObject()->setActive(false);
 }
 
 void BuyDone::Close() {

@@ -2,8 +2,8 @@
 // The result panel "BuyDone": what the player just got (icon, title by dialog kind — 0 "SUCCEED",
 // 1 "FREE COINS", 2 "REWARD" — and a description whose "xxx" is the count) with its close button
 // ("Image/Close", in every mode) and a layout for the mode: nothing more (mode 0), double it by a
-// video (mode 1), get it by a video (mode 2). Until the game has a rewarded video to offer, the video
-// layouts stay hidden.
+// video (mode 1), get it by a video (mode 2). The video buttons take a press while a video is ready
+// (checked every second) and pulse then.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,8 @@ class BuyDone : public engine::Behaviour {
   engine::GameObject* noAdObject = nullptr;
   engine::GameObject* rewardAdObject = nullptr;
   engine::GameObject* DoubleAdObject = nullptr;
+  engine::GameObject* rewardAdBtn = nullptr;  // the video buttons
+  engine::GameObject* doubleBtn = nullptr;
   std::vector<std::string> icons;   // by BoostType
   std::vector<std::string> titles;  // by BoostType; "xxx" is the count
   int doubleCount = 0;
@@ -39,4 +41,16 @@ class BuyDone : public engine::Behaviour {
   static bool Show(engine::Engine& e, BoostType boosttype, int dlgtype, int cnt, int btnType);
   // The close button.
   void Close();
+  // "Get this with a video": the reward type named by the button (e.g. "GetGems"); the panel hides.
+  void OnRewardBtnClick(const std::string& rewardType);
+  // "Double it with a video": the same kind and count again when the video completes; the panel
+  // hides one frame later.
+  void OnDoubleBtnClick();
+  // Polls the video's readiness once a second while a video layout shows.
+  void update() override;
+
+ private:
+  void videoButtons(bool ready);
+  engine::Routine hideNextFrame();
+  float poll_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "services/ads/AdManager.h"
 #include "ui/Dialogs.h"
 #include "ui/bonus/BuyDone.h"
 #include "ui/bonus/GameStrady.h"
@@ -142,6 +143,9 @@ void DailyBonusController::pay(int n) {
         GamePlay::setGameStatus(GameState::WaitAfterClose);
         LevelData::SetLimitAmount(LevelData::LimitAmount() + float(n));
         if (mainscript* m = mainscript::Instance) m->handleAddNewBalls(true);
+        // With a video to offer, the panel offers to double the moves.
+        if (AdManager* ads = AdManager::Existing(); ads && ads->RewardVideoReady())
+          BuyDone::Show(e, BoostType::AddBallsBoost, 0, n, 1);
       }
       break;
     case LuckType::COIN:

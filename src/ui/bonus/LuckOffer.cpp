@@ -3,7 +3,11 @@
 #include <string>
 
 #include "economy/InitScript.h"
+#include "engine/core/Log.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdRewardController.h"
 #include "fx/SoundBase.h"
 #include "ui/Dialogs.h"
 #include "ui/bonus/DailyBonusController.h"
@@ -14,6 +18,7 @@ void LuckOffer::readFields(engine::FieldReader& r) {
                       {{"COIN", LuckType::COIN}, {"MORE_BALL", LuckType::MORE_BALL}, {"LIFE", LuckType::LIFE}});
   FreeBtn = r.object("FreeBtn");
   PayBtn = r.object("PayBtn");
+  VideoBtn = r.object("VideoBtn");
   r.read("price", price);
 }
 
@@ -28,6 +33,19 @@ void LuckOffer::update() {
     PayBtn->setActive(!free);
     SetChildText(PayBtn, "Price", std::to_string(price));
   }
+  if (VideoBtn) {
+    if (VideoBtn->activeSelf() == free) VideoBtn->setActive(!free);
+    AdManager* ads = AdManager::Existing();
+    if (auto* b = VideoBtn->getComponent<engine::Button>()) b->interactable = ads && ads->RewardVideoReady();
+  }
+}
+
+void LuckOffer::VideoSpin() {
+  if (SoundBase* s = SoundBase::Instance) s->Play(s->newtap);
+  AdRewardController::Instance().Offer(luckType == LuckType::LIFE ? RewardedAdsType::TurnTableLife
+                                                                  : RewardedAdsType::TurnTableBall);
+  AdManager* ads = AdManager::Instance();
+  if (!ads || !ads->TryShowRewardVideo()) engine::Log::info("[Luck] no video to show for a spin");
 }
 
 void LuckOffer::FreeSpin() {

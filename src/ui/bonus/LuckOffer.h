@@ -1,7 +1,8 @@
 #pragma once
 // The lucky-spin buttons of a dialog (out of moves: the moves wheel; the lives shop: the lives
-// wheel): a free spin while the allowance offers one, else a spin for coins (too few: the coin shop).
-// The wheel takes the cost when it starts turning.
+// wheel): a free spin while the allowance offers one, else a spin for coins (too few: the coin shop)
+// or one for a rewarded video (pressable while a video is ready; its payout opens the wheel). The
+// wheel takes the cost when it starts turning.
 #include "engine/core/Behaviour.h"
 #include "ui/bonus/LuckType.h"
 
@@ -14,6 +15,7 @@ class LuckOffer : public engine::Behaviour {
   LuckType luckType = LuckType::MORE_BALL;
   engine::GameObject* FreeBtn = nullptr;
   engine::GameObject* PayBtn = nullptr;
+  engine::GameObject* VideoBtn = nullptr;
   int price = 3;  // coins for a spin
 
   // Reads the kind, the buttons and the price.
@@ -23,6 +25,7 @@ class LuckOffer : public engine::Behaviour {
   // The buttons.
   void FreeSpin();
   void PaySpin();
+  void VideoSpin();
 
  private:
   bool freeOffered() const;

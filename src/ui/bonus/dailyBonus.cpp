@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "fx/SoundBase.h"
 #include "play/boosts/BoostSpending.h"
+#include "services/analytics/AnalyticsReport.h"
 #include "ui/bonus/BuyDone.h"
 #include "ui/bonus/SignDates.h"
 
@@ -67,7 +68,7 @@ void dailyBonus::onSign() {
   haschecked = true;
   if (SoundBase* s = SoundBase::Instance) s->Play(s->newtap);
   const int d = day_;
-  engine::Log::debug("[Sign]" + std::to_string(d));
+  AnalyticsReport::FlurryLog(false, "[Sign]" + std::to_string(d));
   // The day, the date and the reward reach the store in one save, before anything is shown.
   engine::Prefs& p = engine::Prefs::global();
   p.setInt(SIGN_DAYS, d);

@@ -44,6 +44,8 @@ TEST_F(DailyBonus, TheDaySignedFollowsTheLastSignInByTheCalendar) {
     EXPECT_EQ(s["prefs"].value("SignAward", ""), c.stored) << c.what;
     EXPECT_FALSE(shows(s, "DailyReawrd")) << c.what;
     EXPECT_TRUE(shows(s, "BuyDone")) << c.what;
+    ASSERT_FALSE(s["events"].empty()) << c.what;
+    EXPECT_EQ(s["events"].back()["name"], "[Sign]" + std::to_string(c.day)) << c.what;
   }
 }
 
@@ -56,6 +58,14 @@ TEST_F(DailyBonus, DaysThreeAndFourPayABoost) {
     if (days == 3) EXPECT_EQ(pref(s, "AimBoost"), 1);
     else EXPECT_EQ(std::max(pref(s, "ColorBallBoost"), 0) + std::max(pref(s, "UpBallBoost"), 0), 1);
   }
+}
+
+TEST_F(DailyBonus, AVideoDoublesTheDaysCoins) {
+  player({{"SignDays", 5}}, {{"SignAward", "12/31/2026"}});
+  ASSERT_EQ(play(std::string(kSign) + "tap Canvas/BuyDone/Image/DoubleAd/Double\nuntil idle\nreport doubled.json\n"), 0)
+      << out_;
+  EXPECT_EQ(pref(report("signed.json"), "Gems"), 30) << "day 6: 5 coins";
+  EXPECT_EQ(pref(report("doubled.json"), "Gems"), 35);
 }
 
 TEST_F(DailyBonus, TheStreakMovesOncePerSignedDateAndAKillMidAnimationLosesNothing) {

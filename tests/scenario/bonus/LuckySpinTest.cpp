@@ -105,6 +105,22 @@ TEST_F(LuckySpin, OutOfMovesOffersThreeFreeSpinsAtMostOneADayThenSpinsForCoins) 
   }
 }
 
+TEST_F(LuckySpin, AVideoPaysForASpinAndTheResultPanelDoublesTheMovesWon) {
+  player({{"Gems", 10}, {"free_luck_turntable_count", 4}});
+  const std::string spin = lose() +
+                           "tap Canvas/MenuPreGameOver/Image/VideoSpin\nuntil idle\nreport wheel.json\n"
+                           "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport spun.json\n";
+  ASSERT_EQ(play(spin + "tap Canvas/BuyDone/Image/DoubleAd/Double\nuntil idle\nreport doubled.json\n", "--level 2"), 0)
+      << out_;
+  EXPECT_TRUE(shows(report("wheel.json"), "LuckyBonus")) << "the video's payout opens the wheel";
+  Json spun = report("spun.json");
+  EXPECT_EQ(pref(spun, "Gems"), 10) << "the video paid for the spin";
+  EXPECT_EQ(pref(spun, "free_luck_turntable_count"), 4);
+  ASSERT_GT(spun["movesLeft"], 0) << "this seed's spin wins moves";
+  EXPECT_TRUE(shows(spun, "BuyDone")) << "the moves won, with the offer to double them";
+  EXPECT_EQ(report("doubled.json")["movesLeft"], 2 * spun["movesLeft"].get<int>());
+}
+
 TEST_F(LuckySpin, TheLivesShopSpinsTheLivesWheelFreeThenForCoins) {
   player({{"Lifes", 2}, {"Gems", 10}});
   const std::string open = "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\nuntil idle\n";

@@ -30,14 +30,15 @@ TEST_F(Store, EachProductIsGrantedByItsIdFromTheCatalogue) {
     const char* set;  // settings for the run
     int gems, noads, cap, lives;
     int boosts[6];    // in kBoosts order
+    const char* event;
   };
   const Case cases[] = {
-      {"x 10 keeps the ads", "Pack1", "", 35, -1, -1, 3, {-1, -1, -1, -1, -1, -1}},
+      {"x 10 keeps the ads", "Pack1", "", 35, -1, -1, 3, {-1, -1, -1, -1, -1, -1}, "[Coin][Purchase]10"},
       {"x 11 switches them off", "Pack1", "--set store_pack_coins=11,22,60,130,200,280,750", 36, 1, -1, 3,
-       {-1, -1, -1, -1, -1, -1}},
-      {"x 750", "Pack7", "", 775, 1, -1, 3, {-1, -1, -1, -1, -1, -1}},
-      {"the life cap", "Pack8", "", 25, -1, 12, 12, {-1, -1, -1, -1, -1, -1}},
-      {"the gift pack", "GiftPacks", "", 25, -1, 12, 12, {1, 1, 2, 2, 2, 2}},
+       {-1, -1, -1, -1, -1, -1}, "[Coin][Purchase]11"},
+      {"x 750", "Pack7", "", 775, 1, -1, 3, {-1, -1, -1, -1, -1, -1}, "[Coin][Purchase]750"},
+      {"the life cap", "Pack8", "", 25, -1, 12, 12, {-1, -1, -1, -1, -1, -1}, "[Coin][Purchase][LifeLimit]"},
+      {"the gift pack", "GiftPacks", "", 25, -1, 12, 12, {1, 1, 2, 2, 2, 2}, "[Coin][Purchase][GiftPacks]"},
   };
   for (const Case& c : cases) {
     player({{"Lifes", 3}});
@@ -57,6 +58,9 @@ TEST_F(Store, EachProductIsGrantedByItsIdFromTheCatalogue) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(pref(got, kBoosts[i]), c.boosts[i]) << c.what << " " << kBoosts[i];
     EXPECT_EQ(pref(got, "tobuycoins"), 0) << c.what << ": nothing is waited for any more";
     EXPECT_EQ(pending(), Json::array()) << c.what << ": the purchase was consumed";
+    bool reported = false;
+    for (const auto& e : got["events"]) reported = reported || (e["name"] == c.event && e["params"]["scene"] == "map");
+    EXPECT_TRUE(reported) << c.what << ": " << got["events"].dump();
   }
 }
 
