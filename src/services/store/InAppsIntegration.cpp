@@ -6,6 +6,7 @@
 #include "economy/InitScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/prefs/Prefs.h"
 #include "level/Settings.h"
 #include "level/Util.h"
@@ -44,6 +45,9 @@ StoreListener& listener() {
 }
 
 std::unique_ptr<platform::PurchaseService>& controller() {
+  // The queue the store's worker posts to is made first, so at exit it outlives the store.
+  static engine::MainThreadQueue& queue = engine::MainThreadQueue::global();
+  (void)queue;
   static std::unique_ptr<platform::PurchaseService> service;
   return service;
 }
