@@ -7,6 +7,7 @@
 #include "board/BallCreator.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
+#include "platform/share/Handoff.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
@@ -110,6 +111,16 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["events"] = in.events;
   if (in.events.empty())
     if (platform::EventLog* log = platform::EventLog::Current()) j["events"] = log->recent();
+  // What a window would have handed to the desktop (pages, mails, shared pictures), when anything.
+  if (!Handoff::recorded.empty()) {
+    nlohmann::ordered_json handoffs = nlohmann::ordered_json::array();
+    for (const Handoff::Record& h : Handoff::recorded) {
+      nlohmann::ordered_json one = {{"kind", h.kind}, {"target", h.target}};
+      if (!h.type.empty()) one["type"] = h.type;
+      handoffs.push_back(one);
+    }
+    j["handoffs"] = handoffs;
+  }
   j["frame"] = e.time().frameCount;
   j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();

@@ -10,6 +10,9 @@
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
 #include "services/ads/ServicesTypesRegistry.h"
+#include "services/config/ConfigTypesRegistry.h"
+#include "services/share/ShareTypesRegistry.h"
+#include "tutorial/TutorialTypesRegistry.h"
 #include "services/store/StoreTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 #include "ui/bonus/BonusTypesRegistry.h"
@@ -25,6 +28,9 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerEconomyTypes(behaviours, handlers);
   registerServicesTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
+  registerTutorialTypes(behaviours, handlers);
+  registerConfigTypes(behaviours, handlers);
+  registerShareTypes(behaviours, handlers);
   registerStoreTypes(behaviours, handlers);
   registerBonusTypes(behaviours, handlers);
 }

@@ -124,13 +124,14 @@ TEST_F(LuckySpin, AVideoPaysForASpinAndTheResultPanelDoublesTheMovesWon) {
 TEST_F(LuckySpin, TheLivesShopSpinsTheLivesWheelFreeThenForCoins) {
   player({{"Lifes", 2}, {"Gems", 10}});
   const std::string open = "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\nuntil idle\n";
+  // Level 9 opens without a tutorial or help page.
   ASSERT_EQ(play("until idle\n" + open + "tap Canvas/LiveShop/Image/FreeSpin\nuntil idle\n" +
                      "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport free.json\n"
                      "tap Canvas/BuyDone/Image/Close\nuntil idle\n" +
                      // The shop stayed open under the wheel.
                      "tap Canvas/LiveShop/Image/PaySpin\nuntil idle\n"
                      "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport paid.json\n",
-                 "--level 2"),
+                 "--level 9"),
             0)
       << out_;
   Json free = report("free.json"), paid = report("paid.json");

@@ -37,20 +37,21 @@ TEST(EventJourney, TheEventFileHoldsTheJourneysEventsInOrder) {
     names.push_back(e["service"] == "analytics" ? e["name"].get<std::string>()
                                                 : e["service"].get<std::string>() + ":" + e["name"].get<std::string>());
   }
-  // A new player: the attribution service is connected and the offer wall hears of the levels passed.
+  // A new player: the attribution service is connected and the offer wall hears of the levels passed;
+  // each start's configuration pull names the package.
   const std::vector<std::string> expected = {
-      "attribution:connect", "[Game]Played", "[Level]1", "[Level]", "offerwall:PassedLevel1", "LevelPassed_en",
+      "attribution:connect", "[PKG]com.Quorvane.Plinkora", "[Game]Played", "[Level]1", "[Level]", "offerwall:PassedLevel1", "LevelPassed_en",
       "FullAdsByLevel", "[Game]Won",
       "[Game]PreLevelVideo", "VideoAdsByLevel", "[Game]Played", "[Level]2", "[Level]", "[Level]1",
-      "[Game]NoMoves", "[Game]Lost", "[CurrentGems]", "[CurrentLevel]"};
+      "[Game]NoMoves", "[Game]Lost", "[CurrentGems]", "[CurrentLevel]", "[PKG]com.Quorvane.Plinkora"};
   EXPECT_EQ(names, expected);
   if (names == expected) {
-    EXPECT_EQ(lines[3]["params"], Json({{"level", "1"}}));
-    EXPECT_EQ(lines[4]["params"], Json({{"value", "0"}}));
-    EXPECT_EQ(lines[6]["params"], Json({{"group0", "1"}})) << "the interstitial after the win";
-    EXPECT_EQ(lines[8]["params"], Json({{"aim", "1"}}));
-    EXPECT_EQ(lines[13]["params"], Json({{"failed_cnt", "0"}})) << "level 1's failures, at level 2's first start";
-    EXPECT_EQ(lines[17]["params"], Json({{"CurrentLevel", "2"}}));
+    EXPECT_EQ(lines[4]["params"], Json({{"level", "1"}}));
+    EXPECT_EQ(lines[5]["params"], Json({{"value", "0"}}));
+    EXPECT_EQ(lines[7]["params"], Json({{"group0", "1"}})) << "the interstitial after the win";
+    EXPECT_EQ(lines[9]["params"], Json({{"aim", "1"}}));
+    EXPECT_EQ(lines[14]["params"], Json({{"failed_cnt", "0"}})) << "level 1's failures, at level 2's first start";
+    EXPECT_EQ(lines[18]["params"], Json({{"CurrentLevel", "2"}}));
   }
 
   std::ifstream reportFile(dir / "end.json");
