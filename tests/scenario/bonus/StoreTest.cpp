@@ -111,19 +111,25 @@ TEST_F(Store, PurchasesReportedAgainAtStartAreGrantedOnlyIfTheyWereNot) {
     std::string granted;  // "store_granted" before the start
     int gems, cap;
     Json left;            // still unconsumed afterwards
+    std::string set = {};  // settings of the run
   };
+  const std::string sellsOther =
+      "--set store_products=com.example.other,com.Quorvane.Plinkora.tie2,com.Quorvane.Plinkora.tie5,"
+      "com.Quorvane.Plinkora.tie10,com.Quorvane.Plinkora.tie15,com.Quorvane.Plinkora.tie20,"
+      "com.Quorvane.Plinkora.tie50,com.Quorvane.Plinkora.tie3,com.Quorvane.Plinkora.tie5.gift";
   const Case cases[] = {
       {"a purchase made while the game was closed", Json::array({tie2}), "", 47, -1, Json::array()},
       {"one reported twice", Json::array({tie2, tie2}), "", 47, -1, Json::array()},
       {"one granted before the kill, not yet consumed", Json::array({tie2}), "T2", 25, -1, Json::array()},
       {"the cap pack reported twice", Json::array({tie3, tie3}), "", 25, 12, Json::array()},
       {"an id the catalogue lacks stays for later", Json::array({unknown}), "", 25, -1, Json::array({unknown})},
+      {"and is granted once the catalogue sells it", Json::array({unknown}), "", 35, -1, Json::array(), sellsOther},
   };
   for (const Case& c : cases) {
     player({}, c.granted.empty() ? std::map<std::string, std::string>{}
                                  : std::map<std::string, std::string>{{"store_granted", c.granted}});
     pendingFile(c.records);
-    ASSERT_EQ(play("until idle\nreport start.json\nrestart\nuntil idle\nreport again.json\n", ""), 0) << c.what << out_;
+    ASSERT_EQ(play("until idle\nreport start.json\nrestart\nuntil idle\nreport again.json\n", c.set), 0) << c.what << out_;
     for (const char* r : {"start.json", "again.json"}) {
       EXPECT_EQ(pref(report(r), "Gems"), c.gems) << c.what << " " << r;
       EXPECT_EQ(pref(report(r), "life_limit_string"), c.cap) << c.what << " " << r;
