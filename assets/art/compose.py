@@ -298,11 +298,12 @@ if __name__ == "__main__":
     sys.path.insert(0, ROOT)
     import compose as art
     import parts_balls
+    import parts_bonus
     import parts_boosts
     import parts_fx
     import parts_map
     import parts_screen
-    for mod in (parts_balls, parts_fx, parts_screen, parts_map, parts_boosts):
+    for mod in (parts_balls, parts_fx, parts_screen, parts_map, parts_boosts, parts_bonus):
         mod.make()
     names = sorted(art.written)
     dup = {n for n in names if names.count(n) > 1}

@@ -6,6 +6,7 @@
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "level/LevelData.h"
+#include "play/GameObjects.h"
 #include "platform/share/Handoff.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
@@ -38,6 +39,13 @@ nlohmann::ordered_json OpenDialogs(engine::Engine& e) {
       for (const auto& child : root->children())
         if (child->activeSelf() && isDialogName(child->name())) out.push_back(child->name());
     }
+  return out;
+}
+
+nlohmann::ordered_json OpenPanels(engine::Engine& e) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const char* name : {"GemsShop", "StorePrompt", "BuyDone", "DailyReawrd", "LuckyBonus"})
+    if (engine::GameObject* o = FindAny(e, std::string("Canvas/") + name); o && o->activeInHierarchy()) out.push_back(name);
   return out;
 }
 
@@ -98,6 +106,7 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["geometry"] = g;
   j["scene"] = LoadedScenes(e);
   j["dialogs"] = OpenDialogs(e);
+  j["panels"] = OpenPanels(e);
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
   if (in.events.empty())

@@ -30,5 +30,7 @@ nlohmann::ordered_json LoadedScenes(engine::Engine& engine);
 // The dialogs and panels open now, topmost last: the active objects directly under a Canvas root
 // whose names start with "Menu" or end with "Dialog", "Panel", "Popup" or "Tutorial".
 nlohmann::ordered_json OpenDialogs(engine::Engine& engine);
+// The bonus and store panels shown (shop, purchase prompt, result panel, calendar, wheel), by name.
+nlohmann::ordered_json OpenPanels(engine::Engine& engine);
 // Every key of the game's preference store with its value.
 nlohmann::ordered_json PrefsJson();

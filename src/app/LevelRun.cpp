@@ -43,6 +43,7 @@
 #include "play/mainscript.h"
 #include "ui/AppExit.h"
 #include "ui/TransScene.h"
+#include "ui/bonus/dailyBonus.h"
 
 using namespace engine;
 
@@ -105,6 +106,8 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
     setup.levelText = std::move(read.text);
   }
   TransScene::Reset();
+  // A run that plays a given level is not greeted by the daily calendar when it reaches the map.
+  if (o.level > 0 || !o.levelFile.empty()) dailyBonus::haschecked = true;
   std::string error;
   if (!OpenGameScreen(engine, setup, error)) {
     message = "the scene '" + o.scene + "' cannot be loaded: " + error;

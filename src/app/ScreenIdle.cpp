@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "services/store/InAppsIntegration.h"
 #include "ui/LoadingProgressNew.h"
 #include "ui/TransScene.h"
 
@@ -44,6 +45,7 @@ bool ScreenIdle(engine::Engine& e, std::string& busy) {
     for (const auto& root : s->roots())
       if (root->getComponent<engine::Canvas>() && tweening(e, *root)) return busy = "a dialog animation", false;
   }
+  if (InAppsIntegration::Busy()) return busy = "a purchase", false;
   if (GamePlay::Instance && !BoardIdle() && !endShown(e)) return busy = "a shot, the board or the level's end", false;
   return true;
 }

@@ -13,7 +13,9 @@
 #include "services/config/ConfigTypesRegistry.h"
 #include "services/share/ShareTypesRegistry.h"
 #include "tutorial/TutorialTypesRegistry.h"
+#include "services/store/StoreTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
+#include "ui/bonus/BonusTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   registerBoardTypes(behaviours, handlers);
@@ -29,4 +31,6 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerTutorialTypes(behaviours, handlers);
   registerConfigTypes(behaviours, handlers);
   registerShareTypes(behaviours, handlers);
+  registerStoreTypes(behaviours, handlers);
+  registerBonusTypes(behaviours, handlers);
 }

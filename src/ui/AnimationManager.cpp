@@ -96,7 +96,6 @@ void AnimationManager::onEnable() {
     SetMenuCompleteButtonsInteractable(false);
   }
   if (name() == "MenuSettings" || name() == "HomeMenuDialog" || name() == "MapMenuDialog") showSwitches();
-  if (name() == "GemsShop") SetChildText(gameObject(), "Image/Status", "");
   startRoutine(opening());
   engine().markDirty();
 }

@@ -67,7 +67,8 @@ class AnimationManager : public engine::Behaviour {
   void BuyLife();
   // The coin video: two coins when a video is watched to its end; the shop closes.
   void ShowAds();
-  // A coin pack ("Pack1" ...): the store is not reachable, which the shop says.
+  // A store product ("Pack1" ... "Pack8", "GiftPacks"): the purchase starts and the shop closes; a
+  // store that cannot sell says so and the shop stays open.
   void Buy(const std::string& pack);
   // Shows or hides the named panel under the Canvas.
   void ShowSettings(const std::string& panel);

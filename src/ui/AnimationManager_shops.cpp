@@ -10,6 +10,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/AdRewardController.h"
 #include "services/analytics/AnalyticsReport.h"
+#include "services/store/InAppsIntegration.h"
 #include "ui/AnimationManager.h"
 #include "ui/Dialogs.h"
 #include "ui/LiveShop.h"
@@ -66,8 +67,14 @@ void AnimationManager::ShowAds() {
 
 void AnimationManager::Buy(const std::string& pack) {
   tap();
-  engine::Log::warning("[Store] the store is unavailable: " + pack + " not bought");
-  SetChildText(gameObject(), "Image/Status", "Store unavailable");
+  if (pack == "Pack8" && InitScript::CapOfLife >= 12) return;
+  bool started = pack == "GiftPacks" ? InAppsIntegration::BuySaleGiftPacks() : InAppsIntegration::Buy(pack);
+  if (!started) {
+    // The player is told, and the shop stays open.
+    SetChildText(gameObject(), "Image/Status", "Store unavailable");
+    return;
+  }
+  CloseMenu();
 }
 
 void AnimationManager::ShowSettings(const std::string& panel) {

@@ -7,6 +7,7 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "services/ads/AdPayouts.h"
 #include "ui/Dialogs.h"
 
 void GamePreOverDialog::readFields(engine::FieldReader& r) {
@@ -34,5 +35,5 @@ void GamePreOverDialog::Continue() {
   if (mainscript* m = mainscript::Instance) m->handleAddNewBalls(true);
   GamePlay::setGameStatus(GameState::WaitAfterClose);
   gameObject()->setActive(false);
-  if (!SetActiveAt(e, "Canvas/BuyDone", true)) engine::Log::debug("[Dialog] no result panel on this screen");
+  ShowResultPanel(BoostType::AddBallsBoost, 0, continueMoves, 1);
 }

@@ -14,6 +14,7 @@
 #include "level/Util.h"
 #include "economy/InitScript.h"
 #include "level/Settings.h"
+#include "services/store/RunStart.h"
 #include "ui/AnimationManager.h"
 #include "ui/FakeFill.h"
 #include "ui/LevelsMap.h"
@@ -61,6 +62,7 @@ void LoadingProgressNew::start() {
   finished = false;
   TransScene::Reset();
   InitScript::launchflag = false;
+  StartNewRun();
   LevelsMap::CharacterLevel = -1;
   HomePage::outoflifeflag = false;
   AnimationManager::closingflag = false;

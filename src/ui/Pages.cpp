@@ -23,7 +23,7 @@ constexpr const char* kTutorials[] = {
     "YinDaoIce",        "YinDaoChangeColor", "YinDaoMinusLimit", "YinDaoAddLimit"};
 constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
                                         "MenuComplete", "BoostShop", "GemsShop", "LiveShop", "LuckyBonus", "BuyDone",
-                                        "GameMenuDialog", "RateDialog"};
+                                        "GameMenuDialog", "RateDialog", "StorePrompt"};
 }  // namespace
 
 int64_t HomePage::CurrentTimeMillis() { return engine::Engine::current().calendar().utcNow() * 1000; }
@@ -49,7 +49,7 @@ void HomePage::update() {
 void MapPage::update() {
   engine::Engine& e = engine();
   if (!e.input().backPressed()) return;
-  for (const char* name : {"Canvas/DailyReawrd", "Canvas/LuckyBonus", "Canvas/RateDialog"})
+  for (const char* name : {"Canvas/DailyReawrd", "Canvas/LuckyBonus", "Canvas/RateDialog", "Canvas/StorePrompt"})
     if (shown(e, name)) return;
   TransScene::TransToScene("menu");
 }

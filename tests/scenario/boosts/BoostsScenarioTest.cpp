@@ -172,6 +172,7 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   engine::GameObject* plus5 = FindAny(*engine_, "Main Camera/Change/Moves");
   ASSERT_NE(plus5, nullptr);
   EXPECT_TRUE(plus5->activeSelf()) << "the move counter shows the +5";
+  tap("Canvas/BuyDone/Image/Close");
   runner_->runFrames(40);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
   runner_->runFrames(40);

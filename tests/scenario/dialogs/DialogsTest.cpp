@@ -76,6 +76,8 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
                  "tap Canvas/MenuPreGameOver/Image/Continue\n"
                  "until idle\n"
                  "report continued.json\n"
+                 "tap Canvas/BuyDone/Image/Close\n"
+                 "until idle\n"
                  "shoot 70\n"
                  "until idle\n"
                  "report shot.json\n"),
@@ -89,6 +91,7 @@ TEST_F(Dialogs, OutOfMovesContinuesForSevenCoinsOrOpensTheCoinShop) {
   EXPECT_EQ(pref(cont, "Gems"), 0);
   EXPECT_EQ(cont["state"], "Playing");
   EXPECT_EQ(cont["dialogs"], Json::array());
+  EXPECT_EQ(cont["panels"], Json::array({"BuyDone"})) << "the result panel tells the five moves";
   EXPECT_EQ(pref(cont, "LevelFail2"), -1) << "a continued level is not lost";
   EXPECT_EQ(report("shot.json")["movesLeft"], 4) << "the bought moves are played";
 
@@ -195,7 +198,8 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
   EXPECT_EQ(pref(again, "Music"), 0);
 
   // The map's menu switches them back on.
-  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/SettingsButton\nuntil idle\nreport menu.json\n"
+  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/DailyReawrd/Image/Close\nuntil idle\n"
+                                        "tap Canvas/SettingsButton\nuntil idle\nreport menu.json\n"
                                         "tap Canvas/MapMenuDialog/Image/Sound\ntap Canvas/MapMenuDialog/Image/Music\n"
                                         "tap Canvas/MapMenuDialog/Image/Close\nuntil idle\n";
   Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
@@ -226,9 +230,9 @@ TEST_F(Dialogs, TheLivesShopChargesThePriceItShows) {
 }
 
 TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
-  // Plays a script on the map; the exit status.
+  // Plays a script on the map, the day's calendar put off first; the exit status.
   auto onMap = [&](const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
+    std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/DailyReawrd/Image/Close\n" << script;
     Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
                            "/src/app/plinkora --headless --scene map --data-dir data --input script.txt --report end.json");
     out_ = r.out;
@@ -237,7 +241,8 @@ TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   const std::string bomb = "tap Canvas/MenuPlay/Image/Boosts/BombBallBoost/Button\nuntil idle\n";
   player({{"Gems", 20}});
   ASSERT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n" + bomb +
-                  "tap Canvas/BoostShop/leftitem\nuntil idle\nreport one.json\n" + bomb +
+                  "tap Canvas/BoostShop/leftitem\nuntil idle\nreport one.json\n"
+                  "tap Canvas/BuyDone/Image/Close\nuntil idle\n" + bomb +
                   // three cost 30, 8 are left: the coin shop (the script closes it), nothing charged
                   "tap Canvas/BoostShop/rightitem\nuntil idle\nreport three.json\ntap Canvas/GemsShop/Image/Close\n"
                   "tap Canvas/BoostShop/Close\ntap Canvas/MenuPlay/Image/Close\nuntil idle\n"

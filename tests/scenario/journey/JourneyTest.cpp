@@ -47,6 +47,8 @@ TEST_F(Journey, ANewPlayerGoesFromLoadingThroughTwoLevelsAndKeepsEverything) {
   EXPECT_TRUE(fs::exists(dir_ / "data/quillaby/levels/36.txt")) << "the built-in levels were extracted";
 
   EXPECT_EQ(report("map1.json")["scene"], Json::array({"map"}));
+  EXPECT_EQ(report("map1.json")["panels"], Json::array({"DailyReawrd"})) << "the first day's calendar greets the map";
+  EXPECT_EQ(prefInt(report("signed.json"), "Gems"), 26) << "day 1 pays a coin";
   EXPECT_EQ(report("menuplay1.json")["dialogs"], Json::array({"MenuPlay"}));
   Json game1 = report("game1.json");
   EXPECT_EQ(game1["scene"], Json::array({"game"}));

@@ -229,7 +229,8 @@ TEST(UpdatePromptDialog, OnTheMapALevelTapMeetsThePromptOnlyWhereItShould) {
       p.setInt("udversion", 5);
       ASSERT_TRUE(p.save());
     }
-    std::ofstream(dir / "script.txt") << "until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n"
+    std::ofstream(dir / "script.txt") << "until idle\ntap Canvas/DailyReawrd/Image/Close\nuntil idle\n"
+                                         "tap Canvas/Map/Content/Level1\nuntil idle\n"
                                          "tap Canvas/UpdateDialog/Image/Update\nuntil idle\n";
     Outcome r = plinkora("--headless --scene map --set version_code=" + std::to_string(installed) +
                          " --data-dir " + (dir / "data").string() + " --input " + (dir / "script.txt").string() +
