@@ -1,6 +1,7 @@
 #include "bot/AimOptions.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ball/AimRules.h"
 #include "ball/ShotPath.h"
@@ -9,6 +10,7 @@
 #include "board/Grid.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycast.h"
 #include "fx/ClickOverUI.h"
 #include "play/mainscript.h"
 
@@ -63,6 +65,8 @@ struct Sweep {
   engine::Vec2 ballStart{};
   ShotGrid grid;
   bool ready = false;
+  // The game's pointer-over-interface test, laid out at the sweep's first need of it.
+  mutable std::optional<engine::UiTargets> ui;
 
   explicit Sweep(engine::Engine& engine) : e(engine) {
     BallCreator* creator = BallCreator::Instance;
@@ -91,7 +95,7 @@ struct Sweep {
     // The world point the game reads back from the pointer.
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
-    if (ClickOverUI::Instance && ClickOverUI::Instance->IsPointerOverUIObject(screen)) return false;
+    if (ClickOverUI::Instance && overInterface(screen)) return false;
     ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid}, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
@@ -99,6 +103,11 @@ struct Sweep {
     out.row = path.row;
     out.col = path.col;
     return true;
+  }
+
+  bool overInterface(engine::Vec2 screen) const {
+    if (!ui) ui.emplace(ClickOverUI::Instance->gameObject()->engine(), e.input().screenSize());
+    return ui->hits(screen);
   }
 };
 }  // namespace

@@ -9,6 +9,27 @@ namespace engine {
 
 class Canvas;
 
+// The elements that catch the pointer on every visible canvas, laid out once for a screen size, for
+// testing many points against an interface that does not change between them.
+class UiTargets {
+ public:
+  // Lays out every visible canvas of the engine for the screen size.
+  UiTargets(Engine& engine, Vec2 screen);
+  // True when some element catches the point (what a non-empty UiRaycast::raycastAll says).
+  bool hits(Vec2 point) const;
+
+ private:
+  friend class UiRaycast;
+  struct Target {
+    GameObject* object;
+    Rect rect;
+    bool clipped;
+    Rect clip;
+    bool contains(Vec2 point) const { return rect.contains(point) && (!clipped || clip.contains(point)); }
+  };
+  std::vector<Target> targets_;  // topmost first
+};
+
 class UiRaycast {
  public:
   // Hits on every visible canvas, topmost first.
