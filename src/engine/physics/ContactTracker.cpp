@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace engine {
 
@@ -34,27 +33,14 @@ struct FixtureProxies : b2Fixture {
 // tree once per body.
 constexpr size_t kSweepFrom = 8;
 
-// Two circles far enough apart or deep enough into each other that Box2D's overlap test (exact to
-// within its tolerance of about a millionth of a unit) cannot answer otherwise; Unsure for the rest.
-enum class Certainty { Unsure, Apart, Overlapping };
-constexpr double kSureMargin = 1e-3;
-
-Certainty circlesSurely(const b2Fixture* a, const b2Fixture* b) {
-  if (a->GetType() != b2Shape::e_circle || b->GetType() != b2Shape::e_circle) return Certainty::Unsure;
-  auto centre = [](const b2Fixture* f, double& x, double& y) {
-    const b2Vec2& p = static_cast<const b2CircleShape*>(f->GetShape())->m_p;
-    const b2Transform& t = f->GetBody()->GetTransform();
-    x = double(t.q.c) * p.x - double(t.q.s) * p.y + t.p.x;
-    y = double(t.q.s) * p.x + double(t.q.c) * p.y + t.p.y;
-  };
-  double ax, ay, bx, by;
-  centre(a, ax, ay);
-  centre(b, bx, by);
-  double gap = std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by)) - double(a->GetShape()->m_radius) -
-               double(b->GetShape()->m_radius);
-  if (gap > kSureMargin) return Certainty::Apart;
-  if (gap < -kSureMargin) return Certainty::Overlapping;
-  return Certainty::Unsure;
+// Box2D's overlap test of two circles (b2TestOverlap, which runs its general distance routine on
+// two points), done with the same float operations in the same order, so it gives the same answer.
+bool circlesOverlap(const b2Fixture* a, const b2Transform& xa, const b2Fixture* b, const b2Transform& xb) {
+  const auto* ca = static_cast<const b2CircleShape*>(a->GetShape());
+  const auto* cb = static_cast<const b2CircleShape*>(b->GetShape());
+  float d = b2Distance(b2Mul(xa, ca->m_p), b2Mul(xb, cb->m_p));
+  d = d < b2_epsilon ? 0.0f : b2Max(0.0f, d - (ca->m_radius + cb->m_radius));
+  return d < 10.0f * b2_epsilon;
 }
 
 // True when the body has neither linear nor angular velocity (either sign of zero).
@@ -266,17 +252,16 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
       bool theirs = otherKinematic && b2TestOverlap(selfFat, other->GetAABB(0));
       if (!mine && !theirs) continue;
       if (!registry_.shouldCollide(self, other)) continue;
+      // Two circles answer the same from either side.
+      bool circles = self->GetType() == b2Shape::e_circle && other->GetType() == b2Shape::e_circle;
+      if (circles && !circlesOverlap(self, body->GetTransform(), other, otherBody->GetTransform())) continue;
       Touch touch{self, other, nullptr, stepCounter_};
       PairKey key = keyOf(touch.a, touch.b);
       if (foundKeys_.contains(key)) continue;  // the same answer from the other body's side
-      Certainty sure = circlesSurely(self, other);
-      if (sure == Certainty::Apart) continue;
-      bool touching = mine && (sure == Certainty::Overlapping ||
-                               b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                                             otherBody->GetTransform()));
+      bool touching = circles || (mine && b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0,
+                                                        body->GetTransform(), otherBody->GetTransform()));
       if (!touching && theirs) {
-        touching = sure == Certainty::Overlapping ||
-                   b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
+        touching = b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
                                  body->GetTransform());
       }
       if (touching) {
