@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace engine {
 
@@ -212,9 +213,10 @@ void ContactTracker::buildSweep(b2World& world) {
 // The same fixtures a tree query of the box reports: every box that overlaps it, by the same test.
 void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
   candidates_.clear();
-  // Every box reaching the query's left edge starts within the widest box's width of it (a unit of
-  // slack for rounding: the overlap test below decides).
-  float from = bounds.lowerBound.x - sweepWidth_ - 1;
+  // Every box reaching the query's left edge starts within the widest box's width of it (with slack
+  // far beyond the rounding of the widths and of this difference: the overlap test below decides).
+  float left = bounds.lowerBound.x;
+  float from = left - sweepWidth_ - (1e-3f + 1e-3f * sweepWidth_ + 1e-5f * std::abs(left));
   auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
                              [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
   for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
@@ -232,6 +234,12 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   bool selfKinematic = body->GetType() == b2_kinematicBody;
   b2AABB bounds = body->GetFixtureList()->GetAABB(0);
   for (b2Fixture* f = body->GetFixtureList()->GetNext(); f; f = f->GetNext()) bounds.Combine(f->GetAABB(0));
+  if (bodySlot >= lookedAt_.size()) {
+    lookedAt_.resize(bodySlot + 1, 0);
+    lookedAtBounds_.resize(bodySlot + 1);
+  }
+  lookedAt_[bodySlot] = passNumber_;
+  lookedAtBounds_[bodySlot] = bounds;
   if (sweep_.empty()) {
     TriggerQuery query(body, candidates_);
     world.QueryAABB(&query, bounds);
@@ -244,6 +252,11 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
     for (b2Fixture* other : candidates_) {
       b2Body* otherBody = other->GetBody();
       if (otherBody->GetType() == b2_dynamicBody || !(self->IsSensor() || other->IsSensor())) continue;
+      // Met already from the other body's side in this pass (its query covered this fixture's box).
+      uint32_t otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer - 1);
+      if (otherSlot < lookedAt_.size() && lookedAt_[otherSlot] == passNumber_ &&
+          b2TestOverlap(selfFat, lookedAtBounds_[otherSlot]))
+        continue;
       bool otherKinematic = otherBody->GetType() == b2_kinematicBody;
       if (!selfKinematic && !otherKinematic) continue;
       // What this fixture's own query finds, and what the other side's query would find.
@@ -283,6 +296,7 @@ void ContactTracker::triggerPass(b2World& world) {
   found_.clear();
   foundKeys_.clear();
   sweep_.clear();
+  ++passNumber_;
   if (marked_.size() >= kSweepFrom) buildSweep(world);
   for (uint32_t slot : marked_) findPairsOf(world, slot);
   std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
