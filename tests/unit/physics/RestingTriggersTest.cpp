@@ -184,3 +184,20 @@ TEST(TriggerPass, CirclesAtTheEdgeOfTouchingPairAsTheOverlapQuerySays) {
   EXPECT_GT(paired, 0);
   EXPECT_GT(apart, 0);
 }
+
+// A still trigger placed on a dynamic body that has gone to sleep (which Box2D leaves alone unless
+// one side is awake) still begins and ends its pair, whether or not it had touched anything before.
+TEST_F(Board, ATriggerPlacedOnASleepingDynamicBodyBeginsAndEnds) {
+  circleBody(world, 1, {0, 0}, BodyType::Dynamic, false);
+  BodyId trigger = circleBody(world, 2, {3, 0}, BodyType::Kinematic, true);
+  settle(world, log);
+  for (int round = 0; round < 2; ++round) {
+    world.setPosition(trigger, {0.6f, 0});
+    world.stepFixed();
+    EXPECT_EQ(log.take(), Lines{"Begin 1-2"}) << round;
+    world.setPosition(trigger, {3, 0});
+    world.stepFixed();
+    EXPECT_EQ(log.take(), Lines{"End 1-2"}) << round;
+    settle(world, log);
+  }
+}
