@@ -22,7 +22,7 @@ void ClickOverUI::onDestroy() {
 
 bool ClickOverUI::IsPointerOverUIObject(engine::Vec2 screenPosition) const {
   auto& e = gameObject()->engine();
-  return engine::UiTargets(e, e.input().screenSize()).hits(screenPosition);
+  return engine::UiRaycast::hitsAny(e, screenPosition, e.input().screenSize());
 }
 
 bool ClickOverUI::IsPointerOverUIObject(int fingerId) const {

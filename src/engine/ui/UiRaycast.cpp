@@ -73,10 +73,24 @@ std::vector<GameObject*> UiRaycast::raycast(const Canvas& canvas, Vec2 point, Ve
   return hits;
 }
 
+bool UiRaycast::hitsAny(Engine& engine, Vec2 point, Vec2 screen) {
+  // Every canvas is laid out, as raycastAll does, whatever the first ones hold.
+  bool hit = false;
+  auto list = canvases(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    targetsOf(**it, screen, [&](const UiNode& n) {
+      hit = hit || (n.rect.contains(point) && !(n.clipped && !n.clip.contains(point)));
+    });
+  return hit;
+}
+
 std::vector<GameObject*> UiRaycast::raycastAll(Engine& engine, Vec2 point, Vec2 screen) {
   std::vector<GameObject*> hits;
-  for (const UiTargets::Target& t : UiTargets(engine, screen).targets_)
-    if (t.contains(point)) hits.push_back(t.object);
+  auto list = canvases(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    auto h = raycast(**it, point, screen);
+    hits.insert(hits.end(), h.begin(), h.end());
+  }
   return hits;
 }
 

@@ -19,7 +19,6 @@ class UiTargets {
   bool hits(Vec2 point) const;
 
  private:
-  friend class UiRaycast;
   struct Target {
     GameObject* object;
     Rect rect;
@@ -34,6 +33,8 @@ class UiRaycast {
  public:
   // Hits on every visible canvas, topmost first.
   static std::vector<GameObject*> raycastAll(Engine& engine, Vec2 screenPoint, Vec2 screen);
+  // True when raycastAll would hit something (without gathering the hits).
+  static bool hitsAny(Engine& engine, Vec2 screenPoint, Vec2 screen);
   // Hits on one canvas, topmost first.
   static std::vector<GameObject*> raycast(const Canvas& canvas, Vec2 screenPoint, Vec2 screen);
   // Every visible canvas of the engine, in drawing order (lowest first).
