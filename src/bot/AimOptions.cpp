@@ -1,6 +1,8 @@
 #include "bot/AimOptions.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "ball/AimRules.h"
 #include "ball/ShotPath.h"
@@ -9,6 +11,7 @@
 #include "board/Grid.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycast.h"
 #include "fx/ClickOverUI.h"
 #include "play/mainscript.h"
 
@@ -51,8 +54,13 @@ namespace {
 // The board as the bot's tracing reads it: cells from the grid's origin taken once per sweep.
 struct SweepBoard {
   const ShotGrid& g;
+  const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
-  bool occupied(int row, int col) const { return BallCreator::GetBallObject(row, col) != nullptr; }
+  bool occupied(int row, int col) const {
+    if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
+    if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
+    return taken[static_cast<size_t>(row) * static_cast<size_t>(g.columns) + static_cast<size_t>(col)] != 0;
+  }
 };
 
 // What stays the same for every angle of one sweep: the board, the launcher and the camera.
@@ -63,6 +71,9 @@ struct Sweep {
   engine::Vec2 ballStart{};
   ShotGrid grid;
   bool ready = false;
+  std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
+  // The game's pointer-over-interface test, laid out at the sweep's first need of it.
+  mutable std::optional<engine::UiTargets> ui;
 
   explicit Sweep(engine::Engine& engine) : e(engine) {
     BallCreator* creator = BallCreator::Instance;
@@ -91,14 +102,29 @@ struct Sweep {
     // The world point the game reads back from the pointer.
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
-    if (ClickOverUI::Instance && ClickOverUI::Instance->IsPointerOverUIObject(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid}, ballStart, P, kNoReboundLimit);
+    if (ClickOverUI::Instance && overInterface(screen)) return false;
+    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken}, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;
     out.row = path.row;
     out.col = path.col;
     return true;
+  }
+
+  // Reads which cells hold a ball once, for a sweep of many angles over a board that stays as it is.
+  void takeBoard() {
+    if (!ready) return;
+    taken.assign(static_cast<size_t>(grid.maxRow) * static_cast<size_t>(grid.columns), 0);
+    for (int r = 0; r < grid.maxRow; ++r)
+      for (int c = 0; c < grid.columns; ++c)
+        taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] =
+            BallCreator::GetBallObject(r, c) != nullptr;
+  }
+
+  bool overInterface(engine::Vec2 screen) const {
+    if (!ui) ui.emplace(ClickOverUI::Instance->gameObject()->engine(), e.input().screenSize());
+    return ui->hits(screen);
   }
 };
 }  // namespace
@@ -109,6 +135,7 @@ std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& a
   std::vector<AimOption> out;
   out.reserve(angles.size());
   Sweep sweep(e);
+  if (angles.size() > 1) sweep.takeBoard();
   AimOption a;
   for (float angle : angles)
     if (sweep.aim(angle, a)) out.push_back(a);

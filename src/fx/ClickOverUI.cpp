@@ -22,7 +22,7 @@ void ClickOverUI::onDestroy() {
 
 bool ClickOverUI::IsPointerOverUIObject(engine::Vec2 screenPosition) const {
   auto& e = gameObject()->engine();
-  return !engine::UiRaycast::raycastAll(e, screenPosition, e.input().screenSize()).empty();
+  return engine::UiRaycast::hitsAny(e, screenPosition, e.input().screenSize());
 }
 
 bool ClickOverUI::IsPointerOverUIObject(int fingerId) const {

@@ -124,9 +124,16 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::stopAll(const Behaviour* owner) {
-  for (auto& e : entries_)
-    if (e->hasOwner && (e->owner.get() == owner || !e->owner)) e->stopped = true;
-  if (!gCurrent) sweep();
+  // A behaviour without routines (most of them) leaves nothing to sweep.
+  bool dead = false;
+  for (auto& e : entries_) {
+    if (e->hasOwner) {
+      Behaviour* o = e->owner.get();
+      if (o == owner || !o) e->stopped = true;
+    }
+    dead = dead || ((e->stopped || e->finished) && !e->running);
+  }
+  if (dead && !gCurrent) sweep();
 }
 
 void RoutineScheduler::clear() {

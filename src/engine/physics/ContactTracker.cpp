@@ -34,27 +34,14 @@ struct FixtureProxies : b2Fixture {
 // tree once per body.
 constexpr size_t kSweepFrom = 8;
 
-// Two circles far enough apart or deep enough into each other that Box2D's overlap test (exact to
-// within its tolerance of about a millionth of a unit) cannot answer otherwise; Unsure for the rest.
-enum class Certainty { Unsure, Apart, Overlapping };
-constexpr double kSureMargin = 1e-3;
-
-Certainty circlesSurely(const b2Fixture* a, const b2Fixture* b) {
-  if (a->GetType() != b2Shape::e_circle || b->GetType() != b2Shape::e_circle) return Certainty::Unsure;
-  auto centre = [](const b2Fixture* f, double& x, double& y) {
-    const b2Vec2& p = static_cast<const b2CircleShape*>(f->GetShape())->m_p;
-    const b2Transform& t = f->GetBody()->GetTransform();
-    x = double(t.q.c) * p.x - double(t.q.s) * p.y + t.p.x;
-    y = double(t.q.s) * p.x + double(t.q.c) * p.y + t.p.y;
-  };
-  double ax, ay, bx, by;
-  centre(a, ax, ay);
-  centre(b, bx, by);
-  double gap = std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by)) - double(a->GetShape()->m_radius) -
-               double(b->GetShape()->m_radius);
-  if (gap > kSureMargin) return Certainty::Apart;
-  if (gap < -kSureMargin) return Certainty::Overlapping;
-  return Certainty::Unsure;
+// Box2D's overlap test of two circles (b2TestOverlap, which runs its general distance routine on
+// two points), done with the same float operations in the same order, so it gives the same answer.
+bool circlesOverlap(const b2Fixture* a, const b2Transform& xa, const b2Fixture* b, const b2Transform& xb) {
+  const auto* ca = static_cast<const b2CircleShape*>(a->GetShape());
+  const auto* cb = static_cast<const b2CircleShape*>(b->GetShape());
+  float d = b2Distance(b2Mul(xa, ca->m_p), b2Mul(xb, cb->m_p));
+  d = d < b2_epsilon ? 0.0f : b2Max(0.0f, d - (ca->m_radius + cb->m_radius));
+  return d < 10.0f * b2_epsilon;
 }
 
 // True when the body has neither linear nor angular velocity (either sign of zero).
@@ -226,9 +213,10 @@ void ContactTracker::buildSweep(b2World& world) {
 // The same fixtures a tree query of the box reports: every box that overlaps it, by the same test.
 void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
   candidates_.clear();
-  // Every box reaching the query's left edge starts within the widest box's width of it (a unit of
-  // slack for rounding: the overlap test below decides).
-  float from = bounds.lowerBound.x - sweepWidth_ - 1;
+  // Every box reaching the query's left edge starts within the widest box's width of it (with slack
+  // far beyond the rounding of the widths and of this difference: the overlap test below decides).
+  float left = bounds.lowerBound.x;
+  float from = left - sweepWidth_ - (1e-3f + 1e-3f * sweepWidth_ + 1e-5f * std::abs(left));
   auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
                              [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
   for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
@@ -246,6 +234,12 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   bool selfKinematic = body->GetType() == b2_kinematicBody;
   b2AABB bounds = body->GetFixtureList()->GetAABB(0);
   for (b2Fixture* f = body->GetFixtureList()->GetNext(); f; f = f->GetNext()) bounds.Combine(f->GetAABB(0));
+  if (bodySlot >= lookedAt_.size()) {
+    lookedAt_.resize(bodySlot + 1, 0);
+    lookedAtBounds_.resize(bodySlot + 1);
+  }
+  lookedAt_[bodySlot] = passNumber_;
+  lookedAtBounds_[bodySlot] = bounds;
   if (sweep_.empty()) {
     TriggerQuery query(body, candidates_);
     world.QueryAABB(&query, bounds);
@@ -258,6 +252,11 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
     for (b2Fixture* other : candidates_) {
       b2Body* otherBody = other->GetBody();
       if (otherBody->GetType() == b2_dynamicBody || !(self->IsSensor() || other->IsSensor())) continue;
+      // Met already from the other body's side in this pass (its query covered this fixture's box).
+      uint32_t otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer - 1);
+      if (otherSlot < lookedAt_.size() && lookedAt_[otherSlot] == passNumber_ &&
+          b2TestOverlap(selfFat, lookedAtBounds_[otherSlot]))
+        continue;
       bool otherKinematic = otherBody->GetType() == b2_kinematicBody;
       if (!selfKinematic && !otherKinematic) continue;
       // What this fixture's own query finds, and what the other side's query would find.
@@ -266,17 +265,16 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
       bool theirs = otherKinematic && b2TestOverlap(selfFat, other->GetAABB(0));
       if (!mine && !theirs) continue;
       if (!registry_.shouldCollide(self, other)) continue;
+      // Two circles answer the same from either side.
+      bool circles = self->GetType() == b2Shape::e_circle && other->GetType() == b2Shape::e_circle;
+      if (circles && !circlesOverlap(self, body->GetTransform(), other, otherBody->GetTransform())) continue;
       Touch touch{self, other, nullptr, stepCounter_};
       PairKey key = keyOf(touch.a, touch.b);
       if (foundKeys_.contains(key)) continue;  // the same answer from the other body's side
-      Certainty sure = circlesSurely(self, other);
-      if (sure == Certainty::Apart) continue;
-      bool touching = mine && (sure == Certainty::Overlapping ||
-                               b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
-                                             otherBody->GetTransform()));
+      bool touching = circles || (mine && b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0,
+                                                        body->GetTransform(), otherBody->GetTransform()));
       if (!touching && theirs) {
-        touching = sure == Certainty::Overlapping ||
-                   b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
+        touching = b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
                                  body->GetTransform());
       }
       if (touching) {
@@ -298,6 +296,7 @@ void ContactTracker::triggerPass(b2World& world) {
   found_.clear();
   foundKeys_.clear();
   sweep_.clear();
+  ++passNumber_;
   if (marked_.size() >= kSweepFrom) buildSweep(world);
   for (uint32_t slot : marked_) findPairsOf(world, slot);
   std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

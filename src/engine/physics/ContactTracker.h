@@ -97,6 +97,11 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   PairSet foundKeys_;                             // the keys of found_
   std::vector<Boxed> sweep_;                      // this pass's boxes by left edge (empty: ask the tree)
   float sweepWidth_ = 0;                          // the widest of them
+  // The bodies this pass has already looked at (the pass's number by body slot) and their bounds: a
+  // pair a looked-at body met from its side is decided, and its other body passes over it.
+  uint64_t passNumber_ = 0;
+  std::vector<uint64_t> lookedAt_;
+  std::vector<b2AABB> lookedAtBounds_;
   uint64_t touchesVersion_ = 0;         // bumped whenever touching_ gains or loses a pair, or a body changes
   std::vector<const Touch*> stayers_;   // pairs of touching_ that report Stays, in its order
   uint64_t stayersTouches_ = ~uint64_t{0};  // touchesVersion_ when stayers_ was made

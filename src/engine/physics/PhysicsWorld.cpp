@@ -32,6 +32,26 @@ BodyType fromBox2d(b2BodyType type) {
 
 bool validLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
+bool hasSleepingDynamic(b2World& world) {
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody && !b->IsAwake()) return true;
+  return false;
+}
+
+// A placed body is woken unless being awake can change nothing: a kinematic body standing still, with
+// triggers only and no contacts, while no dynamic body sleeps. Awake, it would only be solved alone
+// (a trigger's contacts never join it to others) without moving; any contact it gets is with an awake
+// dynamic body, which updates the contact whatever this body's state.
+bool wakeOnPlacing(b2Body* b, PhysicsWorld::Impl& impl) {
+  if (b->GetType() != b2_kinematicBody || b->GetContactList()) return true;
+  const b2Vec2& v = b->GetLinearVelocity();
+  if (v.x != 0 || v.y != 0 || b->GetAngularVelocity() != 0) return true;
+  for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+    if (!f->IsSensor()) return true;
+  if (impl.sleepingDynamic < 0) impl.sleepingDynamic = hasSleepingDynamic(impl.world) ? 1 : 0;
+  return impl.sleepingDynamic != 0;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : impl_(std::make_unique<Impl>(gravity)) {}
@@ -122,7 +142,7 @@ uint64_t PhysicsWorld::userId(BodyId body) const {
 void PhysicsWorld::setTransform(BodyId body, Vec2 position, float rotation) {
   if (b2Body* b = bodyFor(impl_->registry, body)) {
     b->SetTransform(b2Vec2(position.x, position.y), degreesToPhysics(rotation));
-    b->SetAwake(true);
+    if (wakeOnPlacing(b, *impl_)) b->SetAwake(true);
     impl_->tracker.touchBody(body.index);
   }
 }
@@ -168,6 +188,7 @@ float PhysicsWorld::angularVelocity(BodyId body) const {
 void PhysicsWorld::setBodyType(BodyId body, BodyType type) {
   if (b2Body* b = bodyFor(impl_->registry, body)) {
     b->SetType(toBox2d(type));
+    impl_->sleepingDynamic = -1;
     impl_->tracker.touchBody(body.index);
   }
 }
@@ -269,6 +290,7 @@ void PhysicsWorld::stepFixed() {
 
 void PhysicsWorld::subStep() {
   impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
+  impl_->sleepingDynamic = -1;
   std::vector<ContactEvent> batch = impl_->tracker.finishStep(impl_->world);
   impl_->events.insert(impl_->events.end(), batch.begin(), batch.end());
   if (impl_->handler) {

@@ -49,7 +49,8 @@ class PhysicsWorld {
   // The owner given at creation; 0 for an invalid id.
   uint64_t userId(BodyId body) const;
 
-  // Moves the body at once (position in world units, rotation in degrees).
+  // Moves the body at once (position in world units, rotation in degrees), waking it unless being
+  // awake could change nothing (a still kinematic body with triggers only, no contacts, no sleepers).
   void setTransform(BodyId body, Vec2 position, float rotation);
   // Moves the body, keeping its rotation.
   void setPosition(BodyId body, Vec2 position);

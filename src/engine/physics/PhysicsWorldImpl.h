@@ -29,6 +29,8 @@ struct PhysicsWorld::Impl {
   bool delivering = false;
   std::vector<uint32_t> deferredBodies;
   std::vector<uint32_t> deferredColliders;
+  // Whether some dynamic body sleeps: -1 until looked at again (after each step or retyping).
+  int sleepingDynamic = -1;
 };
 
 // The Box2D body behind a live id, or null.

@@ -39,18 +39,49 @@ std::vector<Canvas*> UiRaycast::canvases(Engine& engine) {
   return out;
 }
 
-std::vector<GameObject*> UiRaycast::raycast(const Canvas& canvas, Vec2 point, Vec2 screen) {
-  std::vector<GameObject*> hits;
+namespace {
+// The elements of one canvas that catch the pointer, topmost first.
+template <typename Add>
+void targetsOf(const Canvas& canvas, Vec2 screen, Add add) {
   auto nodes = CanvasLayout::layout(canvas, screen);
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
     const UiNode& n = *it;
     if (!n.blocksRaycasts) continue;
     if (!catches(n.object->getComponent<Image>()) && !catches(n.object->getComponent<Text>())) continue;
-    if (!n.rect.contains(point)) continue;
-    if (n.clipped && !n.clip.contains(point)) continue;
-    hits.push_back(n.object);
+    add(n);
   }
+}
+}  // namespace
+
+UiTargets::UiTargets(Engine& engine, Vec2 screen) {
+  auto list = UiRaycast::canvases(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    targetsOf(**it, screen, [&](const UiNode& n) { targets_.push_back({n.object, n.rect, n.clipped, n.clip}); });
+}
+
+bool UiTargets::hits(Vec2 point) const {
+  for (const Target& t : targets_)
+    if (t.contains(point)) return true;
+  return false;
+}
+
+std::vector<GameObject*> UiRaycast::raycast(const Canvas& canvas, Vec2 point, Vec2 screen) {
+  std::vector<GameObject*> hits;
+  targetsOf(canvas, screen, [&](const UiNode& n) {
+    if (n.rect.contains(point) && !(n.clipped && !n.clip.contains(point))) hits.push_back(n.object);
+  });
   return hits;
+}
+
+bool UiRaycast::hitsAny(Engine& engine, Vec2 point, Vec2 screen) {
+  // Every canvas is laid out, as raycastAll does, whatever the first ones hold.
+  bool hit = false;
+  auto list = canvases(engine);
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    targetsOf(**it, screen, [&](const UiNode& n) {
+      hit = hit || (n.rect.contains(point) && !(n.clipped && !n.clip.contains(point)));
+    });
+  return hit;
 }
 
 std::vector<GameObject*> UiRaycast::raycastAll(Engine& engine, Vec2 point, Vec2 screen) {

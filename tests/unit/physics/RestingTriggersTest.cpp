@@ -2,6 +2,8 @@
 // looks again at bodies that moved or changed, so these check that nothing is missed that way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -152,4 +154,50 @@ TEST_F(Board, StaysComeOnlyForPairsWhereOneSideAsksForThem) {
   world.setPosition(b, {3, 0});
   world.stepFixed();
   EXPECT_EQ(log.take(), Lines{"End 1-2"}) << "Begin and End are always reported";
+}
+
+// Circles at the edge of touching (within Box2D's tolerance of about a millionth of a unit, in many
+// directions, where float rounding decides): the pass pairs them exactly when the world's overlap
+// query, which runs Box2D's own test, finds one from the other.
+TEST(TriggerPass, CirclesAtTheEdgeOfTouchingPairAsTheOverlapQuerySays) {
+  const float radii[][2] = {{0.5f, 0.33f}, {0.41534883f, 0.13277587f}, {0.29870218f, 0.43315169f}};
+  int paired = 0, apart = 0;
+  for (const auto& r : radii) {
+    for (int dir = 0; dir < 24; ++dir) {
+      float angle = 0.2618f * static_cast<float>(dir) + 0.05f;
+      for (int k = -12; k <= 12; ++k) {
+        float reach = r[0] + r[1] + 2.5e-7f * static_cast<float>(k);
+        Vec2 a{1.37f - 0.4f * static_cast<float>(dir), -2.11f + 0.3f * static_cast<float>(k)};
+        Vec2 b{a.x + reach * std::cos(angle), a.y + reach * std::sin(angle)};
+        PhysicsWorld w({0, 0});
+        Log l;
+        l.attach(w);
+        circleBody(w, 1, a, BodyType::Kinematic, true, r[0]);
+        circleBody(w, 2, b, BodyType::Kinematic, false, r[1]);
+        w.stepFixed();
+        bool overlapping = w.overlapCircle(b, r[1], ~0u).size() == 2;
+        EXPECT_EQ(l.take(), overlapping ? Lines{"Begin 1-2"} : Lines{}) << r[0] << " " << dir << " " << k;
+        (overlapping ? paired : apart)++;
+      }
+    }
+  }
+  EXPECT_GT(paired, 0);
+  EXPECT_GT(apart, 0);
+}
+
+// A still trigger placed on a dynamic body that has gone to sleep (which Box2D leaves alone unless
+// one side is awake) still begins and ends its pair, whether or not it had touched anything before.
+TEST_F(Board, ATriggerPlacedOnASleepingDynamicBodyBeginsAndEnds) {
+  circleBody(world, 1, {0, 0}, BodyType::Dynamic, false);
+  BodyId trigger = circleBody(world, 2, {3, 0}, BodyType::Kinematic, true);
+  settle(world, log);
+  for (int round = 0; round < 2; ++round) {
+    world.setPosition(trigger, {0.6f, 0});
+    world.stepFixed();
+    EXPECT_EQ(log.take(), Lines{"Begin 1-2"}) << round;
+    world.setPosition(trigger, {3, 0});
+    world.stepFixed();
+    EXPECT_EQ(log.take(), Lines{"End 1-2"}) << round;
+    settle(world, log);
+  }
 }
