@@ -1,7 +1,7 @@
 #pragma once
-// A plain HTTP(S) GET with libcurl, run on the calling thread. Every body is held to the request's
-// size limit: an announced length above it is refused before anything arrives, and a body that runs
-// past it is cut off, as a failed request.
+// A plain HTTP(S) GET (libcurl on the desktop, the browser's fetch in the browser build), run on the
+// calling thread. Every body is held to the request's size limit: an announced length above it is
+// refused before anything arrives, and a body that runs past it is cut off, as a failed request.
 #include <atomic>
 #include <filesystem>
 #include <string>
