@@ -72,6 +72,14 @@ def moves_icon():
     return svg(120, 120, body)
 
 
+def moves_plus5():
+    """The "+5" that rises from the move counter when extra moves are added."""
+    defs = linear("mp", "#ffffff", GOLD_LIGHT)
+    return svg(220, 110, f'<text x="110" y="84" font-family="Comfortaa, DejaVu Sans, sans-serif" font-weight="bold" '
+               f'font-size="84" text-anchor="middle" fill="url(#mp)" stroke="{INK}" stroke-width="14" '
+               f'stroke-linejoin="round" paint-order="stroke">+5</text>', defs)
+
+
 def price_tag():
     defs = linear("pt", GOLD_LIGHT, GOLD)
     return svg(220, 80, f'<rect x="4" y="4" width="212" height="72" rx="36" fill="url(#pt)" stroke="{INK}" stroke-width="6"/>'
@@ -100,6 +108,7 @@ def make():
     for kind in ("aim", "switch", "color", "bomb", "line", "up"):
         save("boosts", f"boost_icon_{kind}", boost_icon(kind))
     save("boosts", "boost_icon_moves", moves_icon())
+    save("boosts", "moves_plus5", moves_plus5())
     save("boosts", "boost_price", price_tag())
     save("boosts", "boost_shop_panel", panel(760, 900))
     save("boosts", "boost_buy_button", button(300, 120))

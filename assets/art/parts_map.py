@@ -64,6 +64,17 @@ def coin():
     return svg(100, 100, body, defs)
 
 
+def coin_pile(count):
+    """Coins stacked behind one another: the coin counter's picture for a fuller purse."""
+    defs = radial("cp", "#fff6c0", GOLD, GOLD_DARK)
+    spots = ((50, 30), (30, 62), (70, 62))[:count]
+    body = "".join(f'<circle cx="{x}" cy="{y}" r="30" fill="url(#cp)" stroke="{INK}" stroke-width="5"/>'
+                   f'<circle cx="{x}" cy="{y}" r="19" fill="none" stroke="{GOLD_DARK}" stroke-width="4"/>'
+                   f'<polygon points="{star_points(x, y, 11, 5)}" fill="#fff6c0" stroke="{GOLD_DARK}" stroke-width="2"/>'
+                   for x, y in reversed(spots))
+    return svg(100, 100, body, defs)
+
+
 def map_background():
     extra = (hills(1500, "#b7ecb0") + bamboo_grove(-20, 1750, 3, 700, "#a8e68a", 0.45) +
              bamboo_grove(860, 1750, 3, 800, "#a8e68a", 0.45) + hills(1640, "#8fdc95", 80, 3) +
@@ -126,6 +137,8 @@ def make():
     save("map", "map_role", role())
     save("map", "map_heart", heart())
     save("map", "map_coin", coin())
+    save("map", "map_coins_2", coin_pile(2))
+    save("map", "map_coins_3", coin_pile(3))
     save("map", "map_background", map_background())
     save("map", "loading_frame", loading_frame())
     save("map", "loading_fill", loading_fill())

@@ -29,11 +29,37 @@ bool seconds(std::string_view s, double& out) {
   return number(s.substr(0, s.size() - 1), out);
 }
 
-std::vector<std::string> words(std::string_view line) {
-  std::istringstream in{std::string(line)};
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
+// Splits a line into words at blanks, up to a "#" comment. A word in double quotes may hold blanks
+// and "#" ("Canvas/Scroll View/Viewport"); the quotes are not part of it. False for a quote left open.
+bool words(std::string_view line, std::vector<std::string>& out) {
+  out.clear();
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (char ch : line) {
+    if (quoted) {
+      if (ch == '"') quoted = false;
+      else word += ch;
+      continue;
+    }
+    if (ch == '#') break;
+    if (ch == '"') {
+      quoted = inWord = true;
+    } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+      if (inWord) out.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      word += ch;
+      inWord = true;
+    }
+  }
+  if (inWord && !quoted) out.push_back(std::move(word));
+  return !quoted;
+}
+
+// A word as it is written back into a message: quoted when it holds a blank or is empty.
+std::string written(const std::string& w) {
+  return w.empty() || w.find_first_of(" \t#") != std::string::npos ? '"' + w + '"' : w;
 }
 
 bool isBotName(const std::string& name) {
@@ -69,8 +95,11 @@ std::string readCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     return n == 1 && w[1] == "idle" ? "" : "until knows only 'until idle'";
   }
   if (op == "tap") {
-    if (n == 1) return c.op = ScriptOp::TapPath, c.text = w[1], "";
-    return point(ScriptOp::TapAt).empty() ? "" : "tap needs an object path (tap Canvas/Menu/Play) or a point (tap X Y)";
+    if (n == 1 && !w[1].empty()) return c.op = ScriptOp::TapPath, c.text = w[1], "";
+    return point(ScriptOp::TapAt).empty()
+               ? ""
+               : "tap needs an object path (tap Canvas/Menu/Play, in double quotes when a name holds a blank: "
+                 "tap \"Canvas/Scroll View\") or a point (tap X Y)";
   }
   if (op == "press") return point(ScriptOp::Press);
   if (op == "drag") return point(ScriptOp::Drag);
@@ -149,13 +178,16 @@ std::optional<std::vector<ScriptCommand>> ParseInputScript(std::string_view text
     std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++lineNo;
-    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-    std::vector<std::string> w = words(line);
+    std::vector<std::string> w;
+    if (!words(line, w)) {
+      error = "line " + std::to_string(lineNo) + ": a double quote is left open (tap \"Canvas/Scroll View\")";
+      return std::nullopt;
+    }
     if (w.empty()) continue;
     ScriptCommand c;
     c.line = lineNo;
     std::string reason;
-    if (w[0][0] == '@') {
+    if (!w[0].empty() && w[0][0] == '@') {
       int64_t f = -1;
       if (!number(std::string_view(w[0]).substr(1), f) || f < 0 || f > kLongestWait) {
         reason = "a frame stamp is '@' and a frame number up to a day of frames, like @120";
@@ -174,7 +206,7 @@ std::optional<std::vector<ScriptCommand>> ParseInputScript(std::string_view text
       return std::nullopt;
     }
     if (!IsHeaderCommand(c)) inHeader = false;
-    for (const std::string& word : w) c.source += (c.source.empty() ? "" : " ") + word;
+    for (const std::string& word : w) c.source += (c.source.empty() ? "" : " ") + written(word);
     if (c.atFrame) c.source = "@" + std::to_string(*c.atFrame) + (c.source.empty() ? "" : " " + c.source);
     out.push_back(std::move(c));
     if (end == text.size()) break;

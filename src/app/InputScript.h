@@ -2,6 +2,7 @@
 // Input scripts: a player's journey as text, one command a line ("#" starts a comment). The script
 // runner plays each command through the same pointer and key path a player uses; recordings of a
 // run are written in the same format, each event stamped with its frame ("@120 press 300 400").
+// A word in double quotes may hold blanks: tap "Canvas/Scroll View/Viewport".
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -5,10 +5,19 @@
 #include "engine/ui/UiRaycast.h"
 #include "engine/ui/UiSystem.h"
 
-void ClickOverUI::awake() { Instance = this; }
+void ClickOverUI::awake() {
+  // A copy already on its way out (a second copy a kept one replaces) never becomes the instance.
+  if (!gameObject()->isDestroying()) Instance = this;
+}
 
 void ClickOverUI::onDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  // Another live copy (the one kept across screens) takes over.
+  gameObject()->engine().forEachObject([this](engine::GameObject& o) {
+    if (Instance || o.isDestroying()) return;
+    if (auto* other = o.getComponent<ClickOverUI>(); other && other != this) Instance = other;
+  });
 }
 
 bool ClickOverUI::IsPointerOverUIObject(engine::Vec2 screenPosition) const {

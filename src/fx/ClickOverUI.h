@@ -20,6 +20,8 @@ class ClickOverUI : public engine::Behaviour {
   // By canvas and screen position: that canvas's raycaster hits something.
   bool IsPointerOverUIObject(const engine::Canvas* canvas, engine::Vec2 screenPosition) const;
 
+  // Becomes the instance unless it is already being destroyed.
   void awake() override;
+  // Hands the instance to another live copy, if there is one.
   void onDestroy() override;
 };

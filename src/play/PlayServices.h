@@ -32,6 +32,8 @@ class PlayServices {
   virtual bool takeClosingTap() { return false; }
   // Opens the level's tutorial, if it has one.
   virtual void openLevelTutorial(int /*level*/) {}
+  // Every life was bought back: running out again is reported again.
+  virtual void livesRefilled() {}
 
   // The installed services, or the do-nothing stand-in.
   static PlayServices& Instance();

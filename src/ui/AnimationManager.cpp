@@ -29,11 +29,7 @@ void play(engine::AudioClip SoundBase::*clip) {
 
 // Too few lives: the lives shop (reported the first time in the process).
 void openLivesShop(engine::Engine& e) {
-  if (!HomePage::outoflifeflag) {
-    HomePage::outoflifeflag = true;
-    engine::Log::info("[OutOfLives]");
-  }
-  if (!SetActiveAt(e, "Canvas/BoostShop", true)) engine::Log::warning("[Lives] no lives left; the lives shop is not on this screen");
+  AnimationManager::OpenBoostShop(e, BoostType::FullLifes);
 }
 
 // What the pre-level dialog says the level asks for.

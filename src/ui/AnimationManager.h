@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "play/boosts/BoostType.h"
 
 namespace engine {
 class FieldReader;
@@ -77,6 +78,16 @@ class AnimationManager : public engine::Behaviour {
   void ShowHomeMenuDialog();
   void ShowMapMenuDialog();
   void ShowGameMenuDialog();
+  // Opens the boost shop on a kind (the lives refill first reports the player out of lives).
+  static void OpenBoostShop(engine::Engine& e, BoostType type);
+  // The map's boost buttons: the boost shop on their kind; MapFullLifes only while lives are missing.
+  void MapAimLineBoost();
+  void MapSwitchBallsBoost();
+  void MapColorBallBoost();
+  void MapBombBallBoost();
+  void MapLineBallBoost();
+  void MapUpBallBoost();
+  void MapFullLifes();
   // The tap that closed a dialog in this frame, consumed: true once, in that frame only.
   static bool TakeClosingTap(engine::Engine& e);
 

@@ -7,6 +7,7 @@
 #include "play/boosts/BoostProgress.h"
 #include "ui/AnimationManager.h"
 #include "ui/GamePreOverDialog.h"
+#include "ui/Pages.h"
 
 int UiServices::playedLevel() { return GameDataManager::getInstance()->GetPlayedLevel(); }
 
@@ -45,3 +46,5 @@ BallColor UiServices::launcherRewardKind() {
 void UiServices::ballLaunched() {
   if (InitScript* profile = InitScript::Instance) profile->BoostActivated = false;
 }
+
+void UiServices::livesRefilled() { HomePage::outoflifeflag = false; }

@@ -15,4 +15,5 @@ class UiServices : public PlayServices {
   void showPreGameOverDialog() override;
   void reportNoMoves(int level) override;
   bool takeClosingTap() override;
+  void livesRefilled() override;
 };

@@ -74,7 +74,14 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
            {"AnimationManager.Info", &AnimationManager::Info},
            {"AnimationManager.ShowHomeMenuDialog", &AnimationManager::ShowHomeMenuDialog},
            {"AnimationManager.ShowMapMenuDialog", &AnimationManager::ShowMapMenuDialog},
-           {"AnimationManager.ShowGameMenuDialog", &AnimationManager::ShowGameMenuDialog}})
+           {"AnimationManager.ShowGameMenuDialog", &AnimationManager::ShowGameMenuDialog},
+           {"AnimationManager.MapAimLineBoost", &AnimationManager::MapAimLineBoost},
+           {"AnimationManager.MapSwitchBallsBoost", &AnimationManager::MapSwitchBallsBoost},
+           {"AnimationManager.MapColorBallBoost", &AnimationManager::MapColorBallBoost},
+           {"AnimationManager.MapBombBallBoost", &AnimationManager::MapBombBallBoost},
+           {"AnimationManager.MapLineBallBoost", &AnimationManager::MapLineBallBoost},
+           {"AnimationManager.MapUpBallBoost", &AnimationManager::MapUpBallBoost},
+           {"AnimationManager.MapFullLifes", &AnimationManager::MapFullLifes}})
     handlers.add(name, method);
   handlers.add("AnimationManager.Buy", &AnimationManager::Buy);
   handlers.add("AnimationManager.ShowSettings", &AnimationManager::ShowSettings);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostSpending.h"
+#include "play/mainscript.h"
 
 namespace {
 template <class T>
@@ -33,6 +34,9 @@ void BoostShop::readFields(engine::FieldReader& r) {
   price3 = r.object("price3");
   leftitem = r.object("leftitem");
   rightitem = r.object("rightitem");
+  onlyoneitem = r.object("onlyoneitem");
+  BuyFullLifeBtn = r.object("BuyFullLifeBtn");
+  pricelife = r.object("pricelife");
 }
 
 void BoostShop::update() {
@@ -65,17 +69,30 @@ void BoostShop::SetBoost(BoostType type) {
   setText(description, entry(descriptions, type, std::string()));
   setText(price, std::to_string(PriceOf(type, 1)));
   setText(price3, std::to_string(PriceOf(type, 3)));
-  if (leftitem) leftitem->setActive(PriceOf(type, 1) > 0);
+  const bool lives = type == BoostType::FullLifes;
+  if (onlyoneitem) onlyoneitem->setActive(lives);
+  if (BuyFullLifeBtn) BuyFullLifeBtn->setActive(lives && PriceOf(type, 1) > 0);
+  setText(pricelife, std::to_string(PriceOf(type, 1)));
+  if (leftitem) leftitem->setActive(!lives && PriceOf(type, 1) > 0);
   // The extra-moves boost comes one at a time: five moves for the price of one.
-  if (rightitem) rightitem->setActive(type != BoostType::AddBallsBoost && PriceOf(type, 3) > 0);
+  if (rightitem) rightitem->setActive(!lives && type != BoostType::AddBallsBoost && PriceOf(type, 3) > 0);
 }
 
 void BoostShop::BuyBoost() { buy(1); }
 void BoostShop::BuyBoost3() { buy(3); }
+void BoostShop::MapBuyBoost() { buy(1); }
+void BoostShop::MapBuyBoost3() { buy(3); }
+
+void BoostShop::OnBuyFullLifeBtnClick() {
+  if (boostType != BoostType::FullLifes) return;
+  buy(1);
+}
 
 void BoostShop::buy(int count) {
   const int cost = PriceOf(boostType, count);
-  if (cost <= 0 || (count == 3 && boostType == BoostType::AddBallsBoost)) {
+  // Extra moves are spent the moment they are bought: only a level can take them.
+  const bool movesOffLevel = boostType == BoostType::AddBallsBoost && !mainscript::Instance;
+  if (cost <= 0 || (count == 3 && boostType == BoostType::AddBallsBoost) || movesOffLevel) {
     engine::Log::warning("[Boost] " + std::string(BoostName(boostType)) + " is not sold by " + std::to_string(count));
     return;
   }

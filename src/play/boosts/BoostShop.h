@@ -25,6 +25,9 @@ class BoostShop : public engine::Behaviour {
   engine::GameObject* price3 = nullptr;
   engine::GameObject* leftitem = nullptr;    // buy one
   engine::GameObject* rightitem = nullptr;   // buy three
+  engine::GameObject* onlyoneitem = nullptr;     // the lives layout
+  engine::GameObject* BuyFullLifeBtn = nullptr;  // refill every life for the FullLifes price
+  engine::GameObject* pricelife = nullptr;       // that price's text
   BoostType boostType = BoostType::AimBoost;
 
   // Reads the tables and the parts.
@@ -35,9 +38,14 @@ class BoostShop : public engine::Behaviour {
   static bool Show(engine::Engine& engine, BoostType type);
   // Pauses the game and fills the panel for the kind.
   void SetBoost(BoostType type);
-  // Buy one / buy three for the prices of the table; the panel closes after a purchase.
+  // Buy one / buy three for the prices of the table; the panel closes after a purchase. Off the
+  // game screen (the map) they are MapBuyBoost / MapBuyBoost3: the extra moves are not sold there.
   void BuyBoost();
   void BuyBoost3();
+  void MapBuyBoost();
+  void MapBuyBoost3();
+  // Refills every life for the FullLifes price; too few coins: the coin shop, nothing charged.
+  void OnBuyFullLifeBtnClick();
   // Closes the panel; the game goes on.
   void Close();
 

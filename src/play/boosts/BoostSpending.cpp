@@ -11,10 +11,13 @@
 #include "engine/core/Engine.h"
 #include "play/GameObjects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/prefs/Prefs.h"
 #include "fx/SoundBase.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
+#include "play/PlayServices.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -84,6 +87,7 @@ bool SpendBoost(BoostType type) {
   if (type == BoostType::AddBallsBoost) {
     LevelData::SetLimitAmount(LevelData::LimitAmount() + kMovesPerBoost);
     m->handleAddNewBalls(true);
+    PlayMovesAnimation(m->engine());
     spent = 1;
   } else if (type == BoostType::SwitchBallsBoost) {
     if (!BallCreator::switch3) {
@@ -106,6 +110,7 @@ bool BuyBoost(BoostType type, int buycnt, int price) {
   const int before = BoostCount(type);
   if (type == BoostType::FullLifes) {
     profile->RestoreLifes();
+    PlayServices::Instance().livesRefilled();
   } else if (countField(type)) {
     storeCount(type, before + buycnt);
   }
@@ -116,6 +121,22 @@ bool BuyBoost(BoostType type, int buycnt, int price) {
   engine::Log::debug("[Boost][Buy]" + name + counts);
   engine::Log::debug("[Boost][AfterBuy]" + name + counts);
   return true;
+}
+
+void PlayMovesAnimation(engine::Engine& engine) {
+  engine::GameObject* moves = FindAny(engine, "Main Camera/Change/Moves");
+  if (!moves) return;
+  engine::TweenManager& tweens = engine.tweens();
+  tweens.kill(moves);
+  moves->setActive(true);
+  moves->setLocalPosition({0, 0, 0});
+  moves->setLocalScale({0.3f, 0.3f, 1});
+  if (auto* sprite = moves->getComponent<engine::SpriteRenderer>()) sprite->color.a = 1;
+  tweens.scale(moves, {1, 1, 1}, 0.3f).setEase(engine::Ease::OutBack);
+  tweens.moveAxis(moves, 1, 0.9f, 1.0f, true).setEase(engine::Ease::OutQuad);
+  tweens.fade(moves, 0, 0.4f).setDelay(0.6f).onComplete([h = engine::Handle<engine::GameObject>(moves)] {
+    if (engine::GameObject* o = h.get()) o->setActive(false);
+  });
 }
 
 bool BuyBoostInShop(engine::Engine& engine, BoostType type, int buycnt, int price) {

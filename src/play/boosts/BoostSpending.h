@@ -24,6 +24,9 @@ bool SpendBoost(BoostType type);
 // Takes price coins and adds buycnt to the owned count (FullLifes refills the lives instead);
 // refused (false, nothing changes) when the coins are too few.
 bool BuyBoost(BoostType type, int buycnt, int price);
+// The "+5" of the move counter ("Main Camera/Change/Moves") pops up, rises and fades; nothing when
+// the screen has none.
+void PlayMovesAnimation(engine::Engine& engine);
 // The shop's buy button: with too few coins opens the coin shop ("Canvas/GemsShop"), or says that
 // the screen has none, and charges nothing; else buys, and an extra-moves purchase is spent at once.
 bool BuyBoostInShop(engine::Engine& engine, BoostType type, int buycnt, int price);

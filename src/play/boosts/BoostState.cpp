@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "play/boosts/BoostSpending.h"
+#include "play/boosts/BoostType.h"
 
 void BoostState::readFields(engine::FieldReader& r) {
   opened = r.sprite("opened", opened);
@@ -13,6 +15,16 @@ void BoostState::readFields(engine::FieldReader& r) {
   BoostObj = r.object("BoostObj");
   NumObj = r.object("NumObj");
   PlusObj = r.object("PlusObj");
+  r.read("kind", kind);
+}
+
+void BoostState::start() {
+  if (!kind.empty()) SetLock(false);
+}
+
+void BoostState::update() {
+  if (kind.empty()) return;
+  if (std::optional<BoostType> type = BoostFromName(kind)) SetCount(BoostCount(*type));
 }
 
 void BoostState::SetLock(bool flag) {
@@ -30,7 +42,8 @@ void BoostState::SetLock(bool flag) {
 
 void BoostState::SetCount(int count) {
   if (!NumObj) return;
-  if (auto* text = NumObj->getComponentInChildren<engine::Text>(true)) text->setText(std::to_string(count));
+  const std::string shown = std::to_string(count);
+  if (auto* text = NumObj->getComponentInChildren<engine::Text>(true); text && text->text != shown) text->setText(shown);
 }
 
 bool BoostState::SlotLocked(int level, int j) {

@@ -18,9 +18,14 @@ class BoostState : public engine::Behaviour {
   engine::GameObject* NumObj = nullptr;    // the count badge
   engine::GameObject* PlusObj = nullptr;   // the corner badge
   bool lockflag = false;
+  std::string kind;  // set on a slot no bar lays out (the map's): it stays open and shows this kind's count
 
   // Reads the pictures and the parts.
   void readFields(engine::FieldReader& r);
+  // A slot with a kind opens itself.
+  void start() override;
+  // A slot with a kind keeps its count current.
+  void update() override;
   // Locks or opens the slot: a locked slot ignores taps and hides its count.
   void SetLock(bool flag);
   // Shows the owned count on the badge.

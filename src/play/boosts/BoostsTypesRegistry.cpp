@@ -15,5 +15,8 @@ void registerBoostsTypes(engine::BehaviourRegistry& behaviours, engine::HandlerR
   handlers.add("BottomBar.Boost", &BottomBar::Boost);
   handlers.add("BoostShop.BuyBoost", &BoostShop::BuyBoost);
   handlers.add("BoostShop.BuyBoost3", &BoostShop::BuyBoost3);
+  handlers.add("BoostShop.MapBuyBoost", &BoostShop::MapBuyBoost);
+  handlers.add("BoostShop.MapBuyBoost3", &BoostShop::MapBuyBoost3);
+  handlers.add("BoostShop.OnBuyFullLifeBtnClick", &BoostShop::OnBuyFullLifeBtnClick);
   handlers.add("BoostShop.Close", &BoostShop::Close);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycast.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
@@ -52,14 +53,36 @@ void BottomBar::layout() {
   if (AddTenBall) AddTenBall->setActive(true);
 }
 
+namespace {
+bool within(const engine::GameObject* a, const engine::GameObject* b) {
+  for (; a; a = a->parent())
+    if (a == b) return true;
+  return false;
+}
+}  // namespace
+
+bool BottomBar::TappedThrough(BoostType type) {
+  engine::Engine& e = engine();
+  const engine::Input& in = e.input();
+  if (!in.pointerUp()) return false;  // not a finger: a tutorial or a key spends as it is asked
+  const size_t k = static_cast<size_t>(type);
+  engine::GameObject* slot = type == BoostType::AddBallsBoost ? AddTenBall : k < slots.size() ? slots[k] : nullptr;
+  std::vector<engine::GameObject*> hits = engine::UiRaycast::raycastAll(e, in.pointerPosition(), in.screenSize());
+  return !slot || hits.empty() || !within(hits.front(), slot);
+}
+
 void BottomBar::Boost(const std::string& kind) {
   if (GamePlay::GameStatus() != GameState::Playing) return;
-  if (SoundBase* s = SoundBase::Instance) s->PlayTap();
   std::optional<BoostType> type = BoostFromName(kind);
   if (!type) {
     engine::Log::warning("[Boost] the bar has no boost named \"" + kind + "\"");
     return;
   }
+  if (TappedThrough(*type)) {
+    engine::Log::debug("[Boost] " + kind + ": the finger is over another element, nothing spent");
+    return;
+  }
+  if (SoundBase* s = SoundBase::Instance) s->PlayTap();
   if (BoostCount(*type) <= 0) {
     BoostShop::Show(engine(), *type);
     return;

@@ -18,8 +18,9 @@ class BottomBar : public engine::Behaviour {
   static constexpr int kMaxSlots = 4;
   std::vector<engine::GameObject*> slots;   // one slot per boost kind 0..5, in kind order
   engine::GameObject* AddTenBall = nullptr; // the extra-moves button
-  // Canvas places of the shown slots, in showing order (beside the launcher, clear of its balls).
-  std::vector<float> slotX = {-440, -440, 440, 440}, slotY = {75, 205, 75, 205};
+  // Places of the shown slots in the slot row's units, in showing order: one between the panda and
+  // the launcher, three to its right, above the pots and the launcher balls.
+  std::vector<float> slotX = {-261, 228, 372, 517}, slotY = {306, 306, 306, 306};
 
   // Reads the slots.
   void readFields(engine::FieldReader& r);
@@ -28,6 +29,10 @@ class BottomBar : public engine::Behaviour {
   // A slot was tapped (argument: the kind's name): while playing, spends one owned boost or,
   // with none owned, opens the boost shop on the kind.
   void Boost(const std::string& kind);
+
+  // True when a finger's tap on the kind's slot lands on another element above it (a dialog, a
+  // panel): such a tap spends nothing.
+  bool TappedThrough(BoostType type);
 
   // The kinds shown for the level's slot flags: the first four offered, in kind order.
   static std::vector<int> ShownSlots(const std::array<bool, 6>& offered);

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/CanvasLayout.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
@@ -24,6 +25,7 @@
 #include "play/PlayServices.h"
 #include "play/boosts/BoostProgress.h"
 #include "play/boosts/BoostState.h"
+#include "play/boosts/BottomBar.h"
 #include "play/mainscript.h"
 
 #include "GameScreenTestSupport.h"
@@ -167,8 +169,13 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   EXPECT_EQ(LevelData::LimitAmount(), moves + 5);
   EXPECT_EQ(owned("AddBallsBoost"), 0);
   EXPECT_FALSE(shop()->activeSelf());
+  engine::GameObject* plus5 = FindAny(*engine_, "Main Camera/Change/Moves");
+  ASSERT_NE(plus5, nullptr);
+  EXPECT_TRUE(plus5->activeSelf()) << "the move counter shows the +5";
   runner_->runFrames(40);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
+  runner_->runFrames(40);
+  EXPECT_FALSE(plus5->activeSelf()) << "the +5 fades and goes";
 
   // With none owned a slot opens the shop on its kind; three bought for the price of three.
   InitScript::Instance->AddGemsWithoutPanel(30);
@@ -177,6 +184,36 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   tap("Canvas/BoostShop/rightitem");
   EXPECT_EQ(InitScript::Gems, 0);
   EXPECT_EQ(owned("BombBallBoost"), 3);
+}
+
+TEST_F(BoostBar, ATapOnASlotUnderTheGameMenuSpendsNothingAndFiresNoBall) {
+  open(14, "1/1/1/1/0/0", 0, {{"BombBallBoost", 2}});
+  const float moves = LevelData::LimitAmount();
+  std::string why;
+  auto slot = TapPointOf(*engine_, "Canvas/BottomBar/BoostBar/BombBallBoost/Button", why);
+  ASSERT_TRUE(slot) << why;
+  tap("Canvas/BackButton");
+  ASSERT_TRUE(FindAny(*engine_, "Canvas/GameMenuDialog")->activeSelf());
+  runner_->tap(*slot);
+  runner_->runFrames(30);
+  EXPECT_EQ(owned("BombBallBoost"), 2);
+  EXPECT_NE(launcher(), BallColor::bomb);
+  EXPECT_EQ(LevelData::LimitAmount(), moves) << "the tap on the menu fired no ball";
+  tap("Canvas/GameMenuDialog/Image/Resume");
+  runner_->runFrames(30);
+  runner_->tap(*slot);
+  runner_->runFrames(3);
+  EXPECT_EQ(owned("BombBallBoost"), 1);
+  EXPECT_EQ(launcher(), BallColor::bomb);
+  EXPECT_EQ(LevelData::LimitAmount(), moves);
+  // Called while the finger is on another element, the slot spends nothing either.
+  auto* bar = FindAny(*engine_, "Canvas/BottomBar")->getComponent<BottomBar>();
+  FireShot(*runner_, 0);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  runner_->tap(engine::CanvasLayout::screenRectOf(*FindAny(*engine_, "Canvas/TopBar"), engine_->input().screenSize()).center());
+  ASSERT_TRUE(engine_->input().pointerUp());
+  bar->Boost("BombBallBoost");
+  EXPECT_EQ(owned("BombBallBoost"), 1);
 }
 
 TEST_F(BoostBar, SlotsOpenOneByOneFromLevelEight) {

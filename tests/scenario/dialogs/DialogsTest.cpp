@@ -164,6 +164,15 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
                  "until idle\n"
                  "tap Canvas/BackButton\n"
                  "until idle\n"
+                 "report menu.json\n"
+                 "tap Canvas/GameMenuDialog/Image/Quit\n"
+                 "until idle\n"
+                 "tap Canvas/BackDialog/Image/No\n"
+                 "until idle\n"
+                 "tap Canvas/GameMenuDialog/Image/Resume\n"
+                 "until idle\n"
+                 "back\n"
+                 "until idle\n"
                  "tap Canvas/BackDialog/Image/No\n"
                  "until idle\n"
                  "report closed.json\n"
@@ -173,6 +182,7 @@ TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
             0)
       << out_;
   EXPECT_EQ(report("settings.json")["dialogs"], Json::array({"MenuSettings"}));
+  EXPECT_EQ(report("menu.json")["dialogs"], Json::array({"GameMenuDialog"}));
   Json start = report("start.json"), closed = report("closed.json");
   EXPECT_EQ(closed["dialogs"], Json::array());
   EXPECT_EQ(closed["movesLeft"], start["movesLeft"]) << "no tap on a dialog fired a ball";
@@ -210,6 +220,52 @@ TEST_F(Dialogs, TheLivesShopChargesThePriceItShows) {
     EXPECT_EQ(pref(r, "Gems"), c.gemsAfter) << c.gems;
     EXPECT_EQ(pref(r, "Lifes"), c.lifesAfter) << c.gems;
   }
+}
+
+TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
+  // Plays a script on the map; the exit status.
+  auto onMap = [&](const std::string& script) {
+    std::ofstream(dir_ / "script.txt") << script;
+    Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
+                           "/src/app/plinkora --headless --scene map --data-dir data --input script.txt --report end.json");
+    out_ = r.out;
+    return r.status;
+  };
+  const std::string bomb = "tap Canvas/MenuPlay/Image/Boosts/BombBallBoost/Button\nuntil idle\n";
+  player({{"Gems", 20}});
+  ASSERT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n" + bomb +
+                  "tap Canvas/BoostShop/leftitem\nuntil idle\nreport one.json\n" + bomb +
+                  // three cost 30, 8 are left: the coin shop (the script closes it), nothing charged
+                  "tap Canvas/BoostShop/rightitem\nuntil idle\nreport three.json\ntap Canvas/GemsShop/Image/Close\n"
+                  "tap Canvas/BoostShop/Close\ntap Canvas/MenuPlay/Image/Close\nuntil idle\n"
+                  // the lives are not full (5 of 8): the heart sells the refill, 12 coins with 8 owned
+                  "tap Canvas/TopBar/LivesIcon\nuntil idle\ntap Canvas/BoostShop/onlyoneitem/BuyFullLifeBtn\n"
+                  "until idle\ntap Canvas/GemsShop/Image/Close\ntap Canvas/BoostShop/Close\nuntil idle\n"),
+            0)
+      << out_;
+  EXPECT_EQ(pref(report("one.json"), "BombBallBoost"), 1);
+  EXPECT_EQ(pref(report("one.json"), "Gems"), 8);
+  EXPECT_EQ(pref(report("three.json"), "BombBallBoost"), 1);
+  Json end = report("end.json");
+  EXPECT_EQ(pref(end, "Gems"), 8);
+  EXPECT_EQ(pref(end, "Lifes"), 5);
+
+  // The open shop covers the dialog under it: its close button takes no tap.
+  player({{"Gems", 20}});
+  EXPECT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\n" + bomb + "tap Canvas/MenuPlay/Image/Close\n"), 3);
+  EXPECT_NE(out_.find("covered at"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("by 'Canvas/BoostShop'"), std::string::npos) << out_;
+
+  // No life left: Play opens the refill, which charges the price it shows.
+  player({{"Gems", 12}, {"Lifes", 0}});
+  ASSERT_EQ(onMap("until idle\ntap Canvas/Map/Content/Level1\nuntil idle\ntap Canvas/MenuPlay/Image/Play\nuntil idle\n"
+                  "tap Canvas/BoostShop/onlyoneitem/BuyFullLifeBtn\nuntil idle\n"),
+            0)
+      << out_;
+  end = report("end.json");
+  EXPECT_EQ(pref(end, "Gems"), 0);
+  EXPECT_EQ(pref(end, "Lifes"), 8);
+  EXPECT_EQ(end["scene"], Json::array({"map"}));
 }
 
 TEST_F(Dialogs, TheSceneCheckerFailsOnAScreenWithoutADialogItOpens) {

@@ -11,6 +11,7 @@
 #include "app/Showcase.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/sdl/SdlContext.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +60,25 @@ TEST(ScriptTap, TapsAButtonByItsPathAndRefusesACoveredOne) {
 
   EXPECT_FALSE(play(host, "wait 1\ntap Canvas/Panel/NoButton\n", error));
   EXPECT_NE(error.find("line 2: tap Canvas/Panel/NoButton: no object"), std::string::npos) << error;
+
+  // A name with a blank (and a "#") is written in double quotes; left open, the line does not read.
+  GameObject* spaced = engine.createObject("Scroll View #2", sc.canvas.get());
+  auto* spacedRect = spaced->addComponent<RectTransform>();
+  spacedRect->anchoredPosition = {0, -700};
+  spacedRect->sizeDelta = {300, 120};
+  spaced->addComponent<Image>()->sprite = "panel";
+  int spacedTaps = 0;
+  spaced->addComponent<Button>()->onClick = [&] { ++spacedTaps; };
+  runner.runFrames(1);
+  EXPECT_TRUE(play(host, "tap \"Canvas/Scroll View #2\"  # the list\n", error)) << error;
+  EXPECT_EQ(spacedTaps, 1);
+  EXPECT_FALSE(play(host, "tap Canvas/Scroll View #2\n", error));
+  EXPECT_NE(error.find("line 1: tap needs an object path"), std::string::npos) << error;
+  EXPECT_FALSE(play(host, "wait 1\ntap \"Canvas/Scroll View\n", error));
+  EXPECT_NE(error.find("line 2: a double quote is left open"), std::string::npos) << error;
+  EXPECT_FALSE(play(host, "tap \"Canvas/Scroll View\"\n", error));
+  EXPECT_NE(error.find("tap \"Canvas/Scroll View\": no object"), std::string::npos) << error;
+  spaced->setActive(false);
 
   // A full-screen sheet over the panel takes the finger.
   GameObject* sheet = engine.createObject("Sheet", sc.canvas.get());

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "fx/ClickOverUI.h"
 #include "fx/MyMask.h"
 #include "fx/NotUnload.h"
 #include "fx/PointerListener.h"
@@ -152,16 +153,20 @@ TEST_F(FxFixture, BonusBadgeFollowsItsAmount) {
 }
 
 TEST_F(FxFixture, OneKeptCopyPerNameAcrossScreens) {
-  const char* screen = R"({"objects": [{"name": "Music", "behaviours": [{"NotUnload": {}}]}, {"name": "Page"}]})";
+  // Every screen brings the pointer test; the first copy stays the one the game asks.
+  const char* screen = R"({"objects": [{"name": "ClickOverUI", "behaviours": [{"NotUnload": {}}, {"ClickOverUI": {}}]},
+    {"name": "Page"}]})";
   load("first", screen);
-  engine::Handle<engine::GameObject> kept(find("Music"));
+  engine::Handle<engine::GameObject> kept(find("ClickOverUI"));
   load("second", screen);
   runner.runFrames(1);
   EXPECT_TRUE(kept) << "the first copy survives the load";
   int copies = 0;
-  engine.forEachObject([&](engine::GameObject& o) { copies += o.name() == "Music"; });
+  engine.forEachObject([&](engine::GameObject& o) { copies += o.name() == "ClickOverUI"; });
   EXPECT_EQ(copies, 1) << "the newcomer destroyed itself";
   EXPECT_NE(find("Page"), nullptr);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(ClickOverUI::Instance, kept.get()->getComponent<ClickOverUI>()) << "the newcomer's end leaves the kept instance";
 }
 
 TEST_F(FxFixture, PressedElementsGrowAndShrinkBack) {
