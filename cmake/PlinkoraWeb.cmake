@@ -51,7 +51,7 @@ function(plinkora_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json
     -Wno-pthreads-mem-growth -sFETCH=1 -sPTHREAD_POOL_SIZE=6 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=1 -lidbfs.js -lhtml5
-    "-sEXPORTED_FUNCTIONS=['_main','_plinkora_web_state']" "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
+    "-sEXPORTED_FUNCTIONS=['_main','_plinkora_web_state','_plinkora_web_save']" "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
     --shell-file ${web}/shell.html --pre-js ${web}/storage.js
     --preload-file ${PLINKORA_WEB_PACK}@/)
   # The pack's stamp changes whenever a packed file does, so the .data is packed again.

@@ -110,13 +110,12 @@ class Game {
     }
     return out;
   }
-  // Waits until the game has no unsaved change and the page has copied its data folder to storage.
-  async saved() {
-    await this.until('the profile saved to the browser storage', async () => {
-      const p = await this.ask('pref Lifes');
-      const busy = await this.page.evaluate(() => Module.plinkoraStorage.busy());
-      return p && !p.unsaved && !busy;
-    }, 30);
+  // Hides the page as a phone does when the player leaves it (the game saves what it has not saved
+  // yet, the page copies it to storage) and waits until the copy is done.
+  async hide() {
+    await this.page.evaluate(() => Module.plinkoraStorage.saveGame());
+    await this.until('the profile copied to the browser storage',
+      () => this.page.evaluate(() => !Module.plinkoraStorage.busy() && Module.plinkoraStorage.failures === 0), 30);
   }
   async shot(name) {
     fs.mkdirSync(shots, { recursive: true });
@@ -197,7 +196,7 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   }
   await game.scene('map', 60);
   await game.shot('map-after-level');
-  await game.saved();
+  await game.hide();
   const played = await game.profile();
   assert.notDeepEqual(played, fresh, 'the level changed the profile (a life, stars or coins)');
 

@@ -1,5 +1,6 @@
 // What the page's scripts may ask the running game (the browser test reads the game this way):
-// plinkora_web_state("scene"), ("object PATH"), ("pref KEY"); each answer is one JSON object.
+// plinkora_web_state("scene"), ("object PATH"), ("pref KEY"); each answer is one JSON object. And
+// plinkora_web_save(), which the page calls when it is hidden or closed, as a window's close saves.
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -76,3 +77,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* plinkora_web_state(const char* quest
   answer = out.dump();
   return answer.c_str();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plinkora_web_save() { engine::Prefs::global().save(); }

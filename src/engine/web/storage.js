@@ -1,6 +1,7 @@
 // The page's persistent data folder. XDG_DATA_HOME points the game's data folder at /data, where the
 // browser's IndexedDB storage is mounted; its files are read in before main() runs and written back
-// whenever the game saves (Module.plinkoraStorage.sync), and once more when the page is hidden.
+// whenever the game saves (Module.plinkoraStorage.sync). When the page is hidden or closed the game
+// saves what it has not saved yet, as it does when its window closes (Module.plinkoraStorage.saveGame).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/data';
@@ -22,6 +23,16 @@ Module.plinkoraStorage = {
   failures: 0,
   // True while a copy runs or is waiting to run.
   busy: function () { return this.running || this.again; },
+  saveGame: function () {
+    if (Module.calledRun) {
+      try {
+        Module.ccall('plinkora_web_save', null, [], []);
+      } catch (e) {
+        console.error('plinkora: the game could not save: ' + e);
+      }
+    }
+    this.sync();
+  },
   sync: function () {
     var self = this;
     if (self.running) { self.again = true; return; }
@@ -40,6 +51,7 @@ Module.plinkoraStorage = {
 
 if (typeof document !== 'undefined') {
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden' && typeof FS !== 'undefined' && FS.syncfs) Module.plinkoraStorage.sync();
+    if (document.visibilityState === 'hidden') Module.plinkoraStorage.saveGame();
   });
+  window.addEventListener('pagehide', function () { Module.plinkoraStorage.saveGame(); });
 }
