@@ -1,9 +1,11 @@
 // The browser build played as a phone plays it: Debian's Chromium, headless, in a 390×844 page at
-// device scale 3 with touch. Loading screen → home → map → level 1 played to its end by touch
-// drags and lifts → reload → the profile (coins, lives, stars) is still there.
+// device scale 3 with touch. Loading screen (which fetches a newer level 1 from a level server on the
+// page's own origin) → home → map → level 1 played to its end by touch drags and lifts → reload →
+// the profile (coins, lives, stars) is still there.
 // Needs build-web/ from scripts/web. Screenshots of every step go to build-web/screenshots/.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -26,9 +28,25 @@ const LEVEL_END = [
 ];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function serve() {
+// The page's folder as served: the built page, and a level server under panda/ whose level 1 has ten
+// more moves than the built-in one.
+function siteWithLevelServer() {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plinkora-site-'));
+  for (const f of fs.readdirSync(web))
+    if (f === 'index.html' || f.startsWith('plinkora.')) fs.symlinkSync(path.join(web, f), path.join(site, f));
+  const builtIn = fs.readFileSync(path.join(web, 'pack/assets/levels/1.txt'), 'utf8');
+  const newer = builtIn.replace(/^LIMIT (\d+)\/(\d+)$/m, (_, kind, moves) => `LIMIT ${kind}/${Number(moves) + 10}`);
+  assert.notEqual(newer, builtIn, 'level 1 names its move limit');
+  fs.mkdirSync(path.join(site, 'panda/levels'), { recursive: true });
+  fs.writeFileSync(path.join(site, 'panda/levels/1.txt'), newer);
+  const md5 = createHash('md5').update(newer).digest('hex');
+  fs.writeFileSync(path.join(site, 'panda/files.txt'), `levels/1.txt|${md5}\n`);
+  return { site, newer };
+}
+
+function serve(site) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'scripts/web.d/serve.py'), web, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('python3', [path.join(root, 'scripts/web.d/serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.on('data', (chunk) => {
       const m = /http:\/\/localhost:(\d+)\//.exec(String(chunk));
@@ -128,7 +146,8 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   for (const f of ['index.html', 'plinkora.js', 'plinkora.wasm', 'plinkora.data'])
     assert.ok(fs.existsSync(path.join(web, f)), `${f} is missing in ${web}: run scripts/web`);
   fs.rmSync(shots, { recursive: true, force: true });
-  const { server, url } = await serve();
+  const { site, newer } = siteWithLevelServer();
+  const { server, url } = await serve(site);
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'plinkora-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -141,6 +160,7 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
     await browser.close();
     server.kill();
     fs.rmSync(profileDir, { recursive: true, force: true });
+    fs.rmSync(site, { recursive: true, force: true });
   });
   const page = await browser.newPage();
   const problems = [];
@@ -155,7 +175,7 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   });
   const game = new Game(page);
 
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(`${url}?--level-server&${encodeURIComponent(`${url}panda/`)}`, { waitUntil: 'load' });
   assert.equal(await page.evaluate(() => window.crossOriginIsolated), true, 'the page is cross-origin isolated');
   await game.scene('loading', 120);
   await game.shot('loading');
@@ -163,6 +183,8 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   await game.scene('menu', 120);
   await game.shot('home');
   const fresh = await game.profile();
+  const stored = await page.evaluate(() => new TextDecoder().decode(FS.readFile('/data/plinkora/quillaby/levels/1.txt')));
+  assert.equal(stored, newer, 'the loading screen fetched the newer level 1 through the browser');
 
   await game.tap('Canvas/PlayMain');
   await game.scene('map');
