@@ -5,6 +5,9 @@ if(NOT PLINKORA_WEB_DEPS)
   message(FATAL_ERROR "PLINKORA_WEB_DEPS (the deps prefix) is not set; build the web tree with scripts/web")
 endif()
 
+# Real threads (the loader, the web client, the services' callbacks). Exceptions are thrown but not
+# caught: catching would run calls through JavaScript wrappers that drop the stack the page's frame
+# loop lives on (see SdlRunLoop::runInBrowser); the game catches only on malformed input.
 set(PLINKORA_WEB_THREAD_FLAGS -pthread)
 # Coroutines hand over by tail calls (symmetric transfer); every current browser runs them.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
@@ -49,7 +52,9 @@ function(plinkora_web_page target)
   target_link_options(${target} PRIVATE
     # JavaScript helpers SDL's browser audio calls (named in a file: a shell would eat their "$").
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-funcs.json
+    # Workers started with the page, so a thread the game starts runs at once.
     -Wno-pthreads-mem-growth -sFETCH=1 -sPTHREAD_POOL_SIZE=6 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+    # Debian's emscripten cannot run its HTML minifier.
     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -sMIN_WEBGL_VERSION=1 -lidbfs.js -lhtml5
     "-sEXPORTED_FUNCTIONS=['_main','_plinkora_web_state','_plinkora_web_save']" "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
     --shell-file ${web}/shell.html --pre-js ${web}/storage.js

@@ -20,7 +20,8 @@ double nowSeconds() { return emscripten_get_now() / 1000.0; }
 void SdlRunLoop::runInBrowser(const std::function<void()>& afterFrame) {
   browserAfterFrame_ = afterFrame;
   browserNext_ = last_ = nowSeconds();
-  // Never returns: the objects of the caller's frame stay as they are while the page runs.
+  // Never returns: emscripten leaves the stack as it is when it unwinds out of main(), so the objects
+  // of the caller's frame live on while the page runs (nothing on the way may catch; PlinkoraWeb.cmake).
   emscripten_set_main_loop_arg([](void* self) { static_cast<SdlRunLoop*>(self)->browserTick(); }, this, 0, 1);
 }
 
