@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlRenderSystem.h"
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/share/Handoff.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/UiSystem.h"
 
@@ -95,6 +96,9 @@ int runWindow(const AppOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // A player at a window: links and mails open in the desktop's own handlers.
+  Handoff::recordOnly = false;
+
   Log::info("Renderer: " + window.rendererName());
   Engine engine;
   engine.input().setScreenSize(window.screenSize());

@@ -6,9 +6,11 @@
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "level/LevelData.h"
+#include "platform/share/Handoff.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
 #include "play/targets/TargetRules.h"
+#include "platform/analytics/EventLog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 
@@ -98,6 +100,18 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["dialogs"] = OpenDialogs(e);
   j["prefs"] = PrefsJson();
   j["events"] = in.events;
+  if (in.events.empty())
+    if (platform::EventLog* log = platform::EventLog::Current()) j["events"] = log->recent();
+  // What a window would have handed to the desktop (pages, mails, shared pictures), when anything.
+  if (!Handoff::recorded.empty()) {
+    nlohmann::ordered_json handoffs = nlohmann::ordered_json::array();
+    for (const Handoff::Record& h : Handoff::recorded) {
+      nlohmann::ordered_json one = {{"kind", h.kind}, {"target", h.target}};
+      if (!h.type.empty()) one["type"] = h.type;
+      handoffs.push_back(one);
+    }
+    j["handoffs"] = handoffs;
+  }
   j["frame"] = e.time().frameCount;
   j["clock"] = engine::CalendarClock::formatIso(e.calendar().utcNow());
   j["boardHash"] = BoardHashText();

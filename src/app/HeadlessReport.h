@@ -16,8 +16,8 @@ struct HeadlessReportInput {
   unsigned long long seed = 0;
   float screenWidth = 1080;
   float screenHeight = 1920;
-  // The analytics events of the run, in order ({"name", "params"} each); the run fills it from the
-  // analytics log once the game has one, until then it stays empty.
+  // The analytics events of the run, in order ({"service", "name", "params"} each); left empty, the
+  // report lists the run's event log.
   nlohmann::ordered_json events = nlohmann::ordered_json::array();
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "ball/AimRules.h"
@@ -19,12 +20,15 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "tutorial/TutorialTap.h"
 
 namespace {
 // How far from the launcher the pointer is put, in world units.
 constexpr float kAimDistance = 4;
 // Frames to wait for the board to settle after a shot, and for the end sequences.
 constexpr int kSettleFrames = 60 * 30;
+// At most this many tutorials are tapped away in one wait (a dialog over a help page, say).
+constexpr int kTutorialTaps = 4;
 constexpr int kEndFrames = 60 * 60;
 // The bot stops after this many shots whatever happens.
 constexpr int kBotShotLimit = 1000;
@@ -131,7 +135,15 @@ bool LevelOver() {
 }
 
 bool WaitForBoard(engine::HeadlessRunner& runner) {
-  return runner.runUntil([] { return BoardIdle() || LevelOver(); }, kSettleFrames);
+  bool settled = runner.runUntil([] { return BoardIdle() || LevelOver(); }, kSettleFrames);
+  // A shown tutorial waits for the player's tap: it gets one, as a player would give it.
+  for (int i = 0; i < kTutorialTaps && settled && !LevelOver(); ++i) {
+    std::optional<engine::Vec2> at = ShownTutorialTapPoint(runner.engine());
+    if (!at) break;
+    runner.tap(*at);
+    settled = runner.runUntil([] { return BoardIdle() || LevelOver(); }, kSettleFrames);
+  }
+  return settled;
 }
 
 ShotOutcome FireShot(engine::HeadlessRunner& runner, float angle) {

@@ -31,6 +31,8 @@
 #include "engine/sdl/SdlRenderSystem.h"
 #include "engine/sdl/SdlRunLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "platform/share/Handoff.h"
+#include "platform/share/ScreenCapture.h"
 #include "engine/ui/UiSystem.h"
 #include "level/LevelData.h"
 #include "level/LevelFile.h"
@@ -170,6 +172,10 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   engine.calendar().setVirtual(HeadlessClockStart(o));
   engine.addSystem<UiSystem>(engine);
   HeadlessRunner runner(engine, screen, capture.get());
+  // The share's picture: this run's own frame, when it draws frames at all.
+  ShareCaptureScope shareCapture(capture ? ScreenCapture::Take([&](const std::string& png) {
+    return capture->capture(engine, screen, png);
+  }) : nullptr);
   LevelStartCheck check;
   if (std::string message; !OpenLevelRunScreen(engine, o, assets, message))
     return std::fprintf(stderr, "plinkora: %s\n", message.c_str()), 1;
@@ -250,6 +256,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     std::fprintf(stderr, "plinkora: %s\n", error.c_str());
     return 1;
   }
+  // A player at a window: links and mails open in the desktop's own handlers.
+  Handoff::recordOnly = false;
+
   // The window opens where it was left, unless the command line gives a size.
   const std::filesystem::path placeFile = DataDir::prepare(a.dataDir) / WindowPlacement::kFileName;
   if (auto placed = WindowPlacement::load(placeFile); placed && !a.screenGiven) window.restore(*placed);
@@ -269,6 +278,11 @@ int runWindowLevel(const LevelRunOptions& o) {
     loadChecked = loadFailed = true;
   }
   SdlRunLoop loop(engine, input);
+  // The share's picture: the window's next frame.
+  ShareCaptureScope shareCapture([renderer](const std::string& png) {
+    renderer->captureNextFrame(png);
+    return true;
+  });
   WindowSession session(o, engine, input, loop);
   auto afterFrame = [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {

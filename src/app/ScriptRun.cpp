@@ -16,6 +16,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdl/OffscreenCapture.h"
+#include "platform/share/ScreenCapture.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/ui/UiSystem.h"
 #include "level/QApp.h"
@@ -120,6 +121,10 @@ class ScriptSession : public ScriptHost {
     runner_ = std::make_unique<HeadlessRunner>(*engine_, screen_, capture_.get());
     Engine& e = *engine_;
     runner_->setAfterFrame([&e] { ApplyPlayerFrameRules(e); });
+    // The share's picture: this run's own frame, when it draws frames at all.
+    shareCapture_.reset();
+    if (capture_)
+      shareCapture_ = std::make_unique<ShareCaptureScope>([this](const std::string& png) { return runner_->screenshot(png); });
     if (recorder_)
       runner_->setEventTap([this, &e](Input::EventKind k, Vec2 p, int) { recorder_->event(e.time().frameCount, k, p); });
   }
@@ -137,6 +142,7 @@ class ScriptSession : public ScriptHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<HeadlessRunner> runner_;
   std::vector<ShotOutcome> shots_;
+  std::unique_ptr<ShareCaptureScope> shareCapture_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The path of a shot: from the launcher towards the aim point in steps of a tenth of a cell, mirrored
 // off the side walls, up to the last free cell before the path is blocked. The aim line traces it with
 // a rebound limit of two, the fired ball without one, so both agree on the landing cell.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -41,7 +42,34 @@ ShotPathResult TraceShotPath(const ShotGrid& grid, engine::Vec2 start, engine::V
 
 // The cell under a world point from the grid's geometry alone, or (-1, -1): of the point's row band and
 // the rows above and below, the first cell (in column order) whose square of one cell pitch holds it.
-void ShotGridCellAt(const ShotGrid& grid, float py, float px, int& row, int& col);
+inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int& col) {
+  row = -1;
+  col = -1;
+  const float bx = g.baseX, by = g.baseY;
+  int k = static_cast<int>((by + g.ballradius * 0.5f - py) / g.cuowei);
+  float half = g.ballradius * 0.5f;
+  for (int r : {k, k - 1, k + 1}) {
+    if (r < 0 || r >= g.maxRow) continue;
+    int last = (r % 2 == 0) ? g.columns - 1 : g.columns - 2;
+    float off = (r % 2 == 1) ? g.ballradius * 0.5f : 0;
+    // Only the cells around the point's column can hold it; they are tried in column order.
+    float t = (px - bx - off) / g.ballradius - 0.5f;
+    if (!(t > -2.0f && t < static_cast<float>(last) + 2.0f)) continue;
+    // The row's centre line is the same for all its cells.
+    float cy = by - r * g.cuowei;
+    if (!(std::abs(cy - py) <= half)) continue;
+    int from = std::max(0, static_cast<int>(std::floor(t)) - 1);
+    int to = std::min(last, static_cast<int>(std::floor(t)) + 2);
+    for (int c = from; c <= to; ++c) {
+      float cx = bx + c * g.ballradius + off;
+      if (std::abs(cx - px) <= half) {
+        row = r;
+        col = c;
+        return;
+      }
+    }
+  }
+}
 
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
 // instead of the grid's callbacks.

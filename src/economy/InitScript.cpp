@@ -208,7 +208,24 @@ void InitScript::OnLevelClicked(int number) {
     return;
   engine::GameObject* dialog = FindAny(e, "Canvas/MenuPlay");
   if (dialog && dialog->activeSelf()) return;
-  PopupLevelPlayDialog(number);
+  passGates(0, number);
+}
+
+void InitScript::passGates(size_t from, int number) {
+  if (from >= levelGates.size()) {
+    if (Instance) Instance->PopupLevelPlayDialog(number);
+    return;
+  }
+  levelGates[from].second(number, [from, number] { passGates(from + 1, number); });
+}
+
+void InitScript::AddLevelGate(const std::string& name, LevelGate gate) {
+  for (auto& [n, g] : levelGates)
+    if (n == name) {
+      g = std::move(gate);
+      return;
+    }
+  levelGates.emplace_back(name, std::move(gate));
 }
 
 }  // namespace InitScriptName

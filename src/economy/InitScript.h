@@ -2,7 +2,10 @@
 // The player profile behaviour, one on every screen: loads coins, lives, the refill clock and the
 // owned boosts from the preference store when created, and offers the coin, life and level-selection
 // operations. Coins, lives and the clock are class-wide copies of the store, written back at once.
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "level/ModeGame.h"
@@ -33,6 +36,11 @@ class InitScript : public engine::Behaviour {
   static inline bool music = false;
   static inline bool launchflag = false;
   static inline bool boostPurchased = false;
+  // What may stand between a level pressed on the map and its dialog (the update prompt, the rate
+  // offer): each gate, in the order added, gets the level and the rest of the way, which it runs at
+  // once or later (or never, while it keeps the level closed).
+  using LevelGate = std::function<void(int number, std::function<void()> next)>;
+  static inline std::vector<std::pair<std::string, LevelGate>> levelGates;
 
   int AimLineBoost = 0, SwitchBallsBoost = 0, ColorBallBoost = 0, BombBallBoost = 0, LineBallBoost = 0,
       UpBallBoost = 0, AddBallsBoost = 0;
@@ -69,8 +77,10 @@ class InitScript : public engine::Behaviour {
   void ReloadBoosts();
   // Selects the level and opens the pre-level dialog.
   void PopupLevelPlayDialog(int lvl);
-  // A level button of the map was pressed: opens its dialog unless one is open already.
+  // A level button of the map was pressed: opens its dialog, through the level gates, unless one is open already.
   void OnLevelClicked(int number);
+  // Adds a level gate under a name (a gate of that name already added is replaced in its place).
+  static void AddLevelGate(const std::string& name, LevelGate gate);
 
   // Loads the class-wide profile from the store (every screen's start does this).
   static void LoadProfile();
@@ -81,6 +91,8 @@ class InitScript : public engine::Behaviour {
 
  private:
   void saveOnLeave(bool storeExit);
+  // Runs the level gates from the one at `from`, then opens the level's dialog.
+  static void passGates(size_t from, int number);
   int listener_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,4 +28,6 @@ void MyMask::Pass() {
   _MaxX = std::max(a.x, b.x);
   _MinY = std::min(a.y, b.y);
   _MaxY = std::max(a.y, b.y);
+  if (engine::GameObject* child = gameObject()->find(kParticleChild))
+    if (auto* particles = child->getComponent<engine::ParticleEmitter>()) particles->setClip(Corners());
 }

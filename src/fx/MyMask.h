@@ -1,8 +1,7 @@
 #pragma once
 // An interface mask for particles: when created and whenever its rectangle changes it works out
-// its world corners (_MinX, _MinY, _MaxX, _MaxY) for the particle system of its child
-// "Particle System". The engine's particle emitter has no clip region to take them yet, so the
-// corners are kept here (Corners()) for the emitter to read once it can.
+// its world corners (_MinX, _MinY, _MaxX, _MaxY) and clips the particle emitter of its child
+// "Particle System" to them, so its particles show only inside the mask.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 

@@ -9,6 +9,10 @@
 #include "play/LooksTypesRegistry.h"
 #include "play/PlayTypesRegistry.h"
 #include "play/boosts/BoostsTypesRegistry.h"
+#include "services/ads/ServicesTypesRegistry.h"
+#include "services/config/ConfigTypesRegistry.h"
+#include "services/share/ShareTypesRegistry.h"
+#include "tutorial/TutorialTypesRegistry.h"
 #include "ui/UiTypesRegistry.h"
 
 void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
@@ -20,5 +24,9 @@ void registerGameTypes(engine::BehaviourRegistry& behaviours, engine::HandlerReg
   registerLooksTypes(behaviours, handlers);
   registerFxTypes(behaviours, handlers);
   registerEconomyTypes(behaviours, handlers);
+  registerServicesTypes(behaviours, handlers);
   registerUiTypes(behaviours, handlers);
+  registerTutorialTypes(behaviours, handlers);
+  registerConfigTypes(behaviours, handlers);
+  registerShareTypes(behaviours, handlers);
 }

@@ -93,8 +93,11 @@ void mainscript::GetColorsInGame() {
   if (Balls) {
     for (const auto& child : Balls->children()) {
       engine::GameObject* o = child.get();
-      int kind = tagKind(*o);
+      uint32_t tag = o->tagId();
+      int kind = tag < tagKinds_.size() && tagKinds_[tag] != kTagUnknown ? tagKinds_[tag] : tagKind(*o);
       if (kind == kTagSkipped || kind == kTagNoColor) continue;
+      // A plain colour counted already, or one the count leaves out, changes nothing: its ball is not read.
+      if (kind >= 0 && (kind > 5 || (counted & (1u << kind)))) continue;
       ball* b = o->getComponent<ball>();
       if (b && b->notconsider) continue;
       if (kind == kTagTwoColor) {

@@ -14,6 +14,9 @@
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsReport.h"
+#include "services/analytics/LevelReports.h"
 #include "ui/AppExit.h"
 #include "ui/Dialogs.h"
 #include "ui/GameOverDialog.h"
@@ -109,6 +112,8 @@ void AnimationManager::OnFinished() {
     menuCompleteScoringDone = false;
     startRoutine(starsRoutine());
     startRoutine(scoreRoutine());
+  } else if (name() == "MenuGameOver") {
+    startRoutine(gameOverInterstitial());
   } else if (name() == "MenuPlay") {
     int level = GameDataManager::getInstance()->GetOpenLevel();
     engine::Log::info("MenuPlay" + std::to_string(level));
@@ -146,7 +151,17 @@ engine::Routine AnimationManager::scoreRoutine() {
 }
 
 void AnimationManager::tryFinish() {
-  if (menuCompleteStarsDone && menuCompleteScoringDone) SetMenuCompleteButtonsInteractable(true);
+  if (!menuCompleteStarsDone || !menuCompleteScoringDone) return;
+  SetMenuCompleteButtonsInteractable(true);
+  if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitalAD();
+}
+
+// A second after the lost-level dialog opened, an interstitial may show (not over the sale offer).
+engine::Routine AnimationManager::gameOverInterstitial() {
+  co_await engine::wait(1);
+  engine::GameObject* sale = FindAny(engine(), "Canvas/SaleGiftPacksShop");
+  if (sale && sale->activeInHierarchy()) co_return;
+  if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitalAD();
 }
 
 void AnimationManager::SetMenuCompleteButtonsInteractable(bool on) {
@@ -170,7 +185,7 @@ bool AnimationManager::startLevel(bool retry) {
     openLivesShop(e);
     return false;
   }
-  engine::Log::info("[Game]Played [Level]" + std::to_string(level) + (retry ? " (again)" : ""));
+  ReportLevelPlayed(level, !retry);
   BallCreator::speedupflag = 0;
   TransScene::TransToScene("game");
   return true;
@@ -183,6 +198,7 @@ void AnimationManager::Play() {
   } else if (name() == "MenuPreGameOver") {
     if (auto* d = gameObject()->getComponent<GamePreOverDialog>()) d->Continue();
   } else if (name() == "MenuGameOver" || name() == "PlayMain") {
+    if (name() == "MenuGameOver") AnalyticsReport::FlurryLog(true, "[Game]Lost");
     TransScene::TransToScene("map");
   }
 }
@@ -207,10 +223,10 @@ void AnimationManager::CloseMenu() {
   engine::Engine& e = engine();
   if (name() == "MenuPreGameOver") ShowGameFailed(e);
   if (name() == "MenuComplete") {
-    engine::Log::info("[Game]Won");
+    AnalyticsReport::FlurryLog(true, "[Game]Won");
     TransScene::TransToScene("map");
   } else if (name() == "MenuGameOver") {
-    engine::Log::info("[Game]Lost");
+    AnalyticsReport::FlurryLog(true, "[Game]Lost");
     LevelsMap::CharacterLevel = -1;
     TransScene::TransToScene("map");
   }
@@ -308,6 +324,6 @@ void AnimationManager::BuySkipLevel() {
     data->SetLevelScore(level, LevelData::star2);
   }
   engine::Prefs::global().save();
-  engine::Log::info("[Game]SkipLevel " + std::to_string(level));
+  AnalyticsReport::FlurryLog(true, "[Game]SkipLevel", "level", std::to_string(level));
   TransScene::TransToScene("map");
 }

@@ -65,6 +65,8 @@ class AnimationManager : public engine::Behaviour {
   void BuyLifeShop();
   // Refills the lives for the lives shop's price; too few coins: the coin shop, nothing charged.
   void BuyLife();
+  // The coin video: two coins when a video is watched to its end; the shop closes.
+  void ShowAds();
   // A coin pack ("Pack1" ...): the store is not reachable, which the shop says.
   void Buy(const std::string& pack);
   // Shows or hides the named panel under the Canvas.
@@ -104,6 +106,7 @@ class AnimationManager : public engine::Behaviour {
   engine::Routine opening();
   engine::Routine starsRoutine();
   engine::Routine scoreRoutine();
+  engine::Routine gameOverInterstitial();
   void tryFinish();
   bool startLevel(bool retry);
   const std::string& name() const;

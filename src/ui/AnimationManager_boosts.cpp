@@ -5,13 +5,14 @@
 #include "engine/core/Log.h"
 #include "fx/SoundBase.h"
 #include "play/boosts/BoostShop.h"
+#include "services/analytics/AnalyticsReport.h"
 #include "ui/AnimationManager.h"
 #include "ui/Pages.h"
 
 void AnimationManager::OpenBoostShop(engine::Engine& e, BoostType type) {
   if (type == BoostType::FullLifes && !HomePage::outoflifeflag) {
     HomePage::outoflifeflag = true;
-    engine::Log::info("[OutOfLives]");
+    AnalyticsReport::FlurryLog(true, "[OutOfLives]");
   }
   if (SoundBase* s = SoundBase::Instance) s->PlayTap();
   BoostShop::Show(e, type);

@@ -8,14 +8,11 @@
 #include "ui/AnimationManager.h"
 #include "ui/GamePreOverDialog.h"
 #include "ui/Pages.h"
+#include "services/analytics/AnalyticsReport.h"
 
 int UiServices::playedLevel() { return GameDataManager::getInstance()->GetPlayedLevel(); }
 
-void UiServices::reportLevelPassed(int level) {
-  GameDataManager* data = GameDataManager::getInstance();
-  data->SetCompleteLevelCount(data->CompleteLevelCount() + 1);
-  engine::Log::info("[Level]Passed " + std::to_string(level));
-}
+void UiServices::reportLevelPassed(int level) { AnalyticsReport::FrontierWin(level); }
 
 void UiServices::addLife(int count) {
   if (InitScript* p = InitScript::Instance) p->AddLife(count);
@@ -32,7 +29,10 @@ void UiServices::showPreGameOverDialog() {
 
 bool UiServices::takeClosingTap() { return AnimationManager::TakeClosingTap(engine::Engine::current()); }
 
-void UiServices::reportNoMoves(int level) { engine::Log::info("[Level]NoMoves " + std::to_string(level)); }
+void UiServices::reportNoMoves(int level) {
+  AnalyticsReport::FlurryLog(false, "[Game]NoMoves");
+  engine::Log::debug("[Level]NoMoves " + std::to_string(level));
+}
 
 void UiServices::setBoostCombo(int count) {
   if (BoostProgress* meter = BoostProgress::Instance) meter->SetComboCnt(count);

@@ -1,6 +1,11 @@
 #include "ui/UiTypesRegistry.h"
 
 #include "ui/AnimationManager.h"
+#include "economy/InitScript.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "play/GameObjects.h"
+#include "services/ads/AdRewardController.h"
 #include "ui/CloudScript.h"
 #include "ui/DialogScale.h"
 #include "ui/GameOverDialog.h"
@@ -21,9 +26,23 @@
 #include "ui/UiServices.h"
 #include "ui/WaypointsMover.h"
 
+namespace {
+// The win dialog's coin video: three coins, then the dialog closes (to the map). Once the dialog
+// is gone the coins are still paid.
+void payWinDialogCoins(const AdRewardItem&) {
+  if (InitScript* p = InitScript::Instance) p->AddGemsWithoutPanel(3);
+  else engine::Log::warning("[Ads] no player profile on this screen: the video coins are not paid");
+  engine::GameObject* d = engine::Engine::hasCurrent() ? FindAny(engine::Engine::current(), "Canvas/MenuComplete") : nullptr;
+  auto* dialog = d && d->activeInHierarchy() ? d->getComponent<AnimationManager>() : nullptr;
+  if (dialog) dialog->CloseMenu();
+  else engine::Log::info("[Ads] the win dialog is gone: the video coins were paid without it");
+}
+}  // namespace
+
 void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegistry& handlers) {
   static UiServices services;
   PlayServices::Install(&services);
+  AdRewardController::Instance().SetPayout(RewardedAdsType::CompleRewardCoins, &payWinDialogCoins);
 
   behaviours.add<HomePage>("HomePage");
   behaviours.add<MapPage>("MapPage");
@@ -66,6 +85,7 @@ void registerUiTypes(engine::BehaviourRegistry& behaviours, engine::HandlerRegis
            {"AnimationManager.ShowGameOver", &AnimationManager::ShowGameOver},
            {"AnimationManager.BuySkipLevel", &AnimationManager::BuySkipLevel},
            {"AnimationManager.BuyGems", &AnimationManager::BuyGems},
+           {"AnimationManager.ShowAds", &AnimationManager::ShowAds},
            {"AnimationManager.ShowCoinShop", &AnimationManager::ShowCoinShop},
            {"AnimationManager.BuyLifeShop", &AnimationManager::BuyLifeShop},
            {"AnimationManager.BuyLife", &AnimationManager::BuyLife},

@@ -13,7 +13,7 @@ namespace engine {
 // Takes each piece of the body; false stops the transfer.
 using BodySink = std::function<bool(const char* data, std::size_t size)>;
 
-// Runs the GET (http and https only), handing the body to sink within the options' limits; fills
+// Runs the GET (only the options' protocols), handing the body to sink within the options' limits; fills
 // status, error and ok, with sinkError() as the error of a failed sink. A set cancel flag aborts it.
 WebResponse performGet(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
                        const BodySink& sink, const std::function<std::string()>& sinkError);

@@ -38,6 +38,10 @@ struct WebRequestOptions {
   long timeoutMs = 30000;
   // Largest body taken; a longer one (announced or sent) fails the request.
   std::size_t maxBodyBytes = kDefaultBodyLimit;
+  // The schemes the address and every redirect may use ("https" keeps a request encrypted throughout).
+  std::string protocols = "http,https";
+  // A certificate bundle trusted instead of the system's (a server with its own certificate); "" for the system's.
+  std::string caFile;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -25,7 +27,12 @@ Vec2 centreOf(const b2Fixture* fixture) {
 // type reads them without copying the fixture.
 struct FixtureProxies : b2Fixture {
   static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
+  static int count(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxyCount); }
 };
+
+// From this many bodies to look at, a pass sorts every broad-phase box once instead of asking the
+// tree once per body.
+constexpr size_t kSweepFrom = 8;
 
 // Two circles far enough apart or deep enough into each other that Box2D's overlap test (exact to
 // within its tolerance of about a millionth of a unit) cannot answer otherwise; Unsure for the rest.
@@ -50,6 +57,13 @@ Certainty circlesSurely(const b2Fixture* a, const b2Fixture* b) {
   return Certainty::Unsure;
 }
 
+// True when the body has neither linear nor angular velocity (either sign of zero).
+bool isStill(const b2Body* body) {
+  const b2Vec2& v = body->GetLinearVelocity();
+  float w = body->GetAngularVelocity();
+  return ((std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(w)) << 1) == 0;
+}
+
 // Collects the fixtures of other bodies under a box into a reused list.
 class TriggerQuery : public b2QueryCallback {
  public:
@@ -65,6 +79,38 @@ class TriggerQuery : public b2QueryCallback {
 };
 
 }  // namespace
+
+void ContactTracker::PairSet::clear() {
+  if (size_ == 0) return;
+  std::fill(table_.begin(), table_.end(), 0);
+  size_ = 0;
+}
+
+size_t ContactTracker::PairSet::indexOf(uint64_t code) const {
+  size_t mask = table_.size() - 1;
+  size_t i = (code * 0x9e3779b97f4a7c15ull) >> 40 & mask;
+  while (table_[i] != 0 && table_[i] != code) i = (i + 1) & mask;
+  return i;
+}
+
+bool ContactTracker::PairSet::contains(const PairKey& key) const {
+  return size_ != 0 && table_[indexOf(codeOf(key))] != 0;
+}
+
+void ContactTracker::PairSet::insert(const PairKey& key) {
+  if (2 * (size_ + 1) > table_.size()) {
+    std::vector<uint64_t> old(std::max<size_t>(256, table_.size() * 2), 0);
+    old.swap(table_);
+    for (uint64_t code : old)
+      if (code != 0) table_[indexOf(code)] = code;
+  }
+  uint64_t code = codeOf(key);
+  size_t i = indexOf(code);
+  if (table_[i] == 0) {
+    table_[i] = code;
+    ++size_;
+  }
+}
 
 ContactTracker::PairKey ContactTracker::keyOf(b2Fixture*& a, b2Fixture*& b) const {
   uint32_t sa = PhysicsRegistry::slotOf(a);
@@ -141,6 +187,7 @@ void ContactTracker::touchBody(uint32_t bodySlot) {
   // Two passes: after a move Box2D widens the body's bounds by the sweep for one more step.
   if (seen_[bodySlot].passes == 0) marked_.push_back(bodySlot);
   seen_[bodySlot].passes = 2;
+  seen_[bodySlot].placed = false;  // read its transform again after the step
 }
 
 void ContactTracker::noteMovedBodies(b2World& world) {
@@ -148,6 +195,8 @@ void ContactTracker::noteMovedBodies(b2World& world) {
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody) continue;
     uint32_t slot = static_cast<uint32_t>(body->GetUserData().pointer - 1);
+    // A still body keeps the transform last seen: only a placing (which touches it) moves it.
+    if (slot < seen_.size() && seen_[slot].placed && isStill(body)) continue;
     if (slot >= seen_.size()) seen_.resize(slot + 1);
     BodySeen& seen = seen_[slot];
     const b2Transform& now = body->GetTransform();
@@ -159,10 +208,37 @@ void ContactTracker::noteMovedBodies(b2World& world) {
   }
 }
 
+void ContactTracker::buildSweep(b2World& world) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  sweep_.clear();
+  sweepWidth_ = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      for (int i = 0; i < FixtureProxies::count(f); ++i) {
+        const b2AABB& fat = broadPhase.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
+        sweep_.push_back({fat, f});
+        sweepWidth_ = std::max(sweepWidth_, fat.upperBound.x - fat.lowerBound.x);
+      }
+  std::sort(sweep_.begin(), sweep_.end(),
+            [](const Boxed& a, const Boxed& b) { return a.fat.lowerBound.x < b.fat.lowerBound.x; });
+}
+
+// The same fixtures a tree query of the box reports: every box that overlaps it, by the same test.
+void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
+  candidates_.clear();
+  // Every box reaching the query's left edge starts within the widest box's width of it (a unit of
+  // slack for rounding: the overlap test below decides).
+  float from = bounds.lowerBound.x - sweepWidth_ - 1;
+  auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
+                             [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
+  for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
+    if (b2TestOverlap(it->fat, bounds) && it->fixture->GetBody() != self) candidates_.push_back(it->fixture);
+}
+
 // Every trigger pair of the body in its present state, found exactly as a pass over all bodies
 // would: from each kinematic side, the fixtures under its bounds that overlap it. One broad-phase
 // query covers all of the body's fixtures; each keeps the candidates its own query would have met.
-void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<PairKey, Touch>& found) {
+void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   const BodyRecord& record = registry_.body(bodySlot);
   b2Body* body = record.alive ? record.body : nullptr;
   if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody || !body->GetFixtureList()) return;
@@ -170,8 +246,12 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<Pai
   bool selfKinematic = body->GetType() == b2_kinematicBody;
   b2AABB bounds = body->GetFixtureList()->GetAABB(0);
   for (b2Fixture* f = body->GetFixtureList()->GetNext(); f; f = f->GetNext()) bounds.Combine(f->GetAABB(0));
-  TriggerQuery query(body, candidates_);
-  world.QueryAABB(&query, bounds);
+  if (sweep_.empty()) {
+    TriggerQuery query(body, candidates_);
+    world.QueryAABB(&query, bounds);
+  } else {
+    sweepCandidates(body, bounds);
+  }
   for (b2Fixture* self = body->GetFixtureList(); self; self = self->GetNext()) {
     const b2AABB& selfBounds = self->GetAABB(0);
     const b2AABB& selfFat = broadPhase.GetFatAABB(FixtureProxies::of(self)->proxyId);
@@ -188,7 +268,7 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<Pai
       if (!registry_.shouldCollide(self, other)) continue;
       Touch touch{self, other, nullptr, stepCounter_};
       PairKey key = keyOf(touch.a, touch.b);
-      if (found.count(key)) continue;  // the same answer from the other body's side
+      if (foundKeys_.contains(key)) continue;  // the same answer from the other body's side
       Certainty sure = circlesSurely(self, other);
       if (sure == Certainty::Apart) continue;
       bool touching = mine && (sure == Certainty::Overlapping ||
@@ -199,7 +279,10 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot, std::map<Pai
                    b2TestOverlap(other->GetShape(), 0, self->GetShape(), 0, otherBody->GetTransform(),
                                  body->GetTransform());
       }
-      if (touching) found.emplace(key, touch);
+      if (touching) {
+        foundKeys_.insert(key);
+        found_.emplace_back(key, touch);
+      }
     }
   }
 }
@@ -212,16 +295,20 @@ void ContactTracker::triggerPass(b2World& world) {
   for (const auto& [key, touch] : touching_) {
     if (!touch.contact && (isMarked(bodySlotOf(touch.a)) || isMarked(bodySlotOf(touch.b)))) recheck.push_back(key);
   }
-  std::map<PairKey, Touch> found;
-  for (uint32_t slot : marked_) findPairsOf(world, slot, found);
+  found_.clear();
+  foundKeys_.clear();
+  sweep_.clear();
+  if (marked_.size() >= kSweepFrom) buildSweep(world);
+  for (uint32_t slot : marked_) findPairsOf(world, slot);
+  std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const PairKey& key : recheck) {
-    if (found.count(key)) continue;
+    if (foundKeys_.contains(key)) continue;
     auto it = touching_.find(key);
     incoming_.push_back(makeEvent(ContactKind::End, it->second));
     touching_.erase(it);
     ++touchesVersion_;
   }
-  for (auto& [key, touch] : found) {
+  for (auto& [key, touch] : found_) {
     if (touching_.count(key)) continue;
     touching_.emplace(key, touch);
     ++touchesVersion_;

@@ -53,13 +53,37 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     int passes = 0;       // passes still to look at the body again
   };
 
+  // The pairs a pass has found so far, by their two collider slots (an open-addressing table).
+  class PairSet {
+   public:
+    void clear();
+    bool contains(const PairKey& key) const;
+    void insert(const PairKey& key);
+
+   private:
+    // Slots in the high and low halves; never 0, since the lower slot is below the higher one.
+    static uint64_t codeOf(const PairKey& key) { return (key.first & 0xffffffff00000000ull) | (key.second >> 32); }
+    size_t indexOf(uint64_t code) const;
+    std::vector<uint64_t> table_;
+    size_t size_ = 0;
+  };
   PairKey keyOf(b2Fixture*& a, b2Fixture*& b) const;
   ContactEvent makeEvent(ContactKind kind, const Touch& touch) const;
   bool wantsStay(const Touch& touch) const;
   uint32_t bodySlotOf(const b2Fixture* fixture) const { return registry_.collider(PhysicsRegistry::slotOf(fixture)).body; }
   bool isMarked(uint32_t bodySlot) const { return bodySlot < seen_.size() && seen_[bodySlot].passes > 0; }
   void noteMovedBodies(b2World& world);
-  void findPairsOf(b2World& world, uint32_t bodySlot, std::map<PairKey, Touch>& found);
+  // A broad-phase box (the tree's fat box of a fixture's proxy) for the sweep.
+  struct Boxed {
+    b2AABB fat;
+    b2Fixture* fixture;
+  };
+  // Sorts every proxy's box by its left edge, for a pass over many bodies.
+  void buildSweep(b2World& world);
+  // Fills candidates_ with the fixtures of other bodies whose boxes overlap the bounds (from sweep_).
+  void sweepCandidates(const b2Body* self, const b2AABB& bounds);
+  // Adds the trigger pairs of one body to found_ (each pair once, whichever side finds it first).
+  void findPairsOf(b2World& world, uint32_t bodySlot);
   void triggerPass(b2World& world);
 
   PhysicsRegistry& registry_;
@@ -69,6 +93,10 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::vector<BodySeen> seen_;     // by body slot
   std::vector<uint32_t> marked_;   // slots with passes left, each once
   std::vector<b2Fixture*> candidates_;  // broad-phase answers, reused
+  std::vector<std::pair<PairKey, Touch>> found_;  // the touching pairs of the pass's bodies, then sorted
+  PairSet foundKeys_;                             // the keys of found_
+  std::vector<Boxed> sweep_;                      // this pass's boxes by left edge (empty: ask the tree)
+  float sweepWidth_ = 0;                          // the widest of them
   uint64_t touchesVersion_ = 0;         // bumped whenever touching_ gains or loses a pair, or a body changes
   std::vector<const Touch*> stayers_;   // pairs of touching_ that report Stays, in its order
   uint64_t stayersTouches_ = ~uint64_t{0};  // touchesVersion_ when stayers_ was made

@@ -19,10 +19,6 @@ void LayerMatrix::set(int a, int b, bool collide) {
   }
 }
 
-bool LayerMatrix::collides(int a, int b) const {
-  return inRange(a) && inRange(b) && (rows_[a] & layerBit(b)) != 0;
-}
-
 uint32_t LayerMatrix::mask(int layer) const { return inRange(layer) ? rows_[layer] : 0u; }
 
 void LayerMatrix::setMask(int layer, uint32_t mask) {

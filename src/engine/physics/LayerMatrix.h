@@ -15,7 +15,9 @@ class LayerMatrix {
   // Sets whether layers a and b collide (both ways). Out-of-range layers are ignored.
   void set(int a, int b, bool collide);
   // True when layers a and b collide; false for out-of-range layers.
-  bool collides(int a, int b) const;
+  bool collides(int a, int b) const {
+    return a >= 0 && a < kLayerCount && b >= 0 && b < kLayerCount && (rows_[a] & layerBit(b)) != 0;
+  }
   // The mask of layers that layer collides with.
   uint32_t mask(int layer) const;
   // Sets the mask of layers that layer collides with, mirroring it in the other rows.

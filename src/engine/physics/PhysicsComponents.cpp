@@ -223,6 +223,7 @@ void PhysicsSystem::detachRigidbody(Rigidbody2D* rb) {
 }
 
 void PhysicsSystem::pushTransforms() {
+  pulled_.clear();
   for (auto& [key, e] : bodies_) {
     GameObject* o = e.object.get();
     if (!o) continue;
@@ -232,18 +233,25 @@ void PhysicsSystem::pushTransforms() {
       world_.setEnabled(e.body, active);
       e.enabledSeen = -1;
     }
+    // A disabled body keeps where it was; it follows its object again once enabled.
     if (!active) continue;
     if (o->layer() != e.lastLayer) {
       e.lastLayer = o->layer();
       world_.setLayer(e.body, e.lastLayer);
     }
-    // An unchanged stamp means an unchanged world transform: nothing to read again.
+    // An unchanged stamp means an unchanged world transform (and scale): nothing to read again.
     uint64_t stamp = o->worldTransformStamp();
-    if (stamp != e.scaleStamp) {
+    bool rescaled = stamp != e.scaleStamp;
+    if (rescaled) {
       e.scale = o->lossyScale();
       e.scaleStamp = stamp;
     }
-    syncBody(e, e.scale);
+    if (e.rigidbody) syncRigidbody(e);
+    for (Collider2D* c : e.colliders) {
+      // A collider's scale is what the world holds unless the object's stamp moved since.
+      if ((rescaled && !(e.scale == c->lastScale_)) || c->fieldsEdited()) applyShape(c);
+    }
+    if (e.rigidbody && e.lastType == BodyType::Dynamic) pulled_.push_back(&e);
     if (stamp == e.lastStamp) continue;
     // Bodies follow objects that code moved (for dynamic bodies too: a ball placed by a tween).
     Vec3 p = o->position();
@@ -257,22 +265,14 @@ void PhysicsSystem::pushTransforms() {
   }
 }
 
-void PhysicsSystem::syncBody(BodyEntry& e, Vec3 scale) {
-  if (e.rigidbody) {
-    Rigidbody2D* rb = e.rigidbody;
-    if (rb->bodyType != e.lastType) world_.setBodyType(e.body, e.lastType = rb->bodyType);
-    if (rb->gravityScale != e.lastGravity) world_.setGravityScale(e.body, e.lastGravity = rb->gravityScale);
-    if (e.fixedSeen < 0) e.fixedSeen = world_.isFixedRotation(e.body);
-    if (rb->fixedRotation != (e.fixedSeen != 0)) {
-      world_.setFixedRotation(e.body, rb->fixedRotation);
-      e.fixedSeen = -1;
-    }
-  }
-  for (Collider2D* c : e.colliders) {
-    Vec2 size = c->isCircle() ? Vec2{static_cast<CircleCollider2D*>(c)->radius, 0} : static_cast<BoxCollider2D*>(c)->size;
-    if (!(scale == c->lastScale_) || !(size == c->appliedSize_) || !(c->offset == c->appliedOffset_) ||
-        c->isTrigger != c->appliedTrigger_)
-      applyShape(c);
+void PhysicsSystem::syncRigidbody(BodyEntry& e) {
+  Rigidbody2D* rb = e.rigidbody;
+  if (rb->bodyType != e.lastType) world_.setBodyType(e.body, e.lastType = rb->bodyType);
+  if (rb->gravityScale != e.lastGravity) world_.setGravityScale(e.body, e.lastGravity = rb->gravityScale);
+  if (e.fixedSeen < 0) e.fixedSeen = world_.isFixedRotation(e.body);
+  if (rb->fixedRotation != (e.fixedSeen != 0)) {
+    world_.setFixedRotation(e.body, rb->fixedRotation);
+    e.fixedSeen = -1;
   }
 }
 
@@ -281,27 +281,28 @@ bool PhysicsSystem::bodyEnabled(BodyEntry& e) {
   return e.enabledSeen != 0;
 }
 
-void PhysicsSystem::sync() const { const_cast<PhysicsSystem*>(this)->pushTransforms(); }
-
-void PhysicsSystem::pullTransforms() {
-  for (auto& [key, e] : bodies_) {
-    GameObject* o = e.object.get();
-    if (!o) continue;
-    if (e.rigidbody && e.rigidbody->bodyType == BodyType::Dynamic && bodyEnabled(e)) {
-      Vec2 p = world_.position(e.body);
-      Vec3 cur = o->position();
-      o->setPosition({p.x, p.y, cur.z});
-      if (!e.rigidbody->fixedRotation) o->setRotation(world_.rotation(e.body));
-      engine_.markDirty();
-    }
-    uint64_t stamp = o->worldTransformStamp();
-    if (stamp == e.lastStamp) continue;
-    e.lastPosition = o->position();
-    e.lastRotation = o->rotation();
-    e.lastStamp = stamp;
-  }
+void PhysicsSystem::sync() const {
+  auto* self = const_cast<PhysicsSystem*>(this);
+  self->pushTransforms();
+  self->pulled_.clear();
 }
 
+void PhysicsSystem::pullTransforms() {
+  // Only dynamic bodies move in a step; the rest keep what the push before it gave them.
+  for (BodyEntry* e : pulled_) {
+    GameObject* o = e->object.get();
+    if (!o) continue;
+    Vec2 p = world_.position(e->body);
+    Vec3 cur = o->position();
+    o->setPosition({p.x, p.y, cur.z});
+    if (!e->rigidbody->fixedRotation) o->setRotation(world_.rotation(e->body));
+    engine_.markDirty();
+    e->lastPosition = o->position();
+    e->lastRotation = o->rotation();
+    e->lastStamp = o->worldTransformStamp();
+  }
+  pulled_.clear();
+}
 
 void PhysicsSystem::fixedStep(float) {
   pushTransforms();

@@ -56,6 +56,11 @@ class Collider2D : public Component {
   ColliderId colliderId() const { return id_; }
   // True for circles.
   virtual bool isCircle() const = 0;
+  // True when the offset, size or trigger flag differs from what the world holds.
+  bool fieldsEdited() const {
+    return sizeField_[0] != appliedSize_.x || (sizeFloats_ == 2 && sizeField_[1] != appliedSize_.y) ||
+           !(offset == appliedOffset_) || isTrigger != appliedTrigger_;
+  }
 
  protected:
   friend class PhysicsSystem;
@@ -69,11 +74,17 @@ class Collider2D : public Component {
   Vec2 appliedOffset_{};
   Vec2 appliedSize_{};
   bool appliedTrigger_ = false;
+  const float* sizeField_ = nullptr;  // the radius, or the box size's two floats
+  int sizeFloats_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
+  CircleCollider2D() {
+    sizeField_ = &radius;
+    sizeFloats_ = 1;
+  }
   bool isCircle() const override { return true; }
   // Changes the radius (own units) at run time.
   void setRadius(float r);
@@ -82,6 +93,10 @@ class CircleCollider2D : public Collider2D {
 class BoxCollider2D : public Collider2D {
  public:
   Vec2 size{1, 1};
+  BoxCollider2D() {
+    sizeField_ = &size.x;
+    sizeFloats_ = 2;
+  }
   bool isCircle() const override { return false; }
   // Changes the size (own units) at run time.
   void setSize(Vec2 s);
@@ -138,7 +153,8 @@ class PhysicsSystem : public System {
   static constexpr uint8_t kCollisionStay = 2;
   void tellStay(uint64_t key, const Contact& contact, bool trigger);
   void setDeafStays(BodyEntry& e, uint8_t deaf);
-  void syncBody(BodyEntry& e, Vec3 scale);
+  // Brings the body's type, gravity and rotation lock up to its Rigidbody2D's fields.
+  void syncRigidbody(BodyEntry& e);
   // The world's enabled flag of the body (read once per change: only this system sets it).
   bool bodyEnabled(BodyEntry& e);
   static uint64_t keyOf(const GameObject* o);
@@ -153,6 +169,7 @@ class PhysicsSystem : public System {
   PhysicsWorld world_;
   std::unordered_map<uint64_t, BodyEntry> bodies_;
   std::vector<ContactEvent> pending_;
+  std::vector<BodyEntry*> pulled_;  // the enabled dynamic bodies of the last push, read back after the step
 };
 
 }  // namespace engine

@@ -76,14 +76,4 @@ const ColliderRecord* PhysicsRegistry::find(ColliderId id) const {
   return const_cast<PhysicsRegistry*>(this)->find(id);
 }
 
-bool PhysicsRegistry::shouldCollide(const b2Fixture* a, const b2Fixture* b) const {
-  const ColliderRecord& ca = colliders_[slotOf(a)];
-  const ColliderRecord& cb = colliders_[slotOf(b)];
-  if (!ca.enabled || !cb.enabled || ca.dying || cb.dying) return false;
-  const BodyRecord& ba = bodies_[ca.body];
-  const BodyRecord& bb = bodies_[cb.body];
-  if (ba.dying || bb.dying) return false;
-  return layers_.collides(ba.layer, bb.layer);
-}
-
 }  // namespace engine

@@ -79,7 +79,15 @@ class PhysicsRegistry {
   static void tag(b2FixtureDef& def, uint32_t slot) { def.userData.pointer = uintptr_t(slot) + 1; }
 
   // True when the two fixtures may touch: both colliders enabled and not dying, layers colliding.
-  bool shouldCollide(const b2Fixture* a, const b2Fixture* b) const;
+  bool shouldCollide(const b2Fixture* a, const b2Fixture* b) const {
+    const ColliderRecord& ca = colliders_[slotOf(a)];
+    const ColliderRecord& cb = colliders_[slotOf(b)];
+    if (!ca.enabled || !cb.enabled || ca.dying || cb.dying) return false;
+    const BodyRecord& ba = bodies_[ca.body];
+    const BodyRecord& bb = bodies_[cb.body];
+    if (ba.dying || bb.dying) return false;
+    return layers_.collides(ba.layer, bb.layer);
+  }
 
   LayerMatrix& layers() { return layers_; }
   const LayerMatrix& layers() const { return layers_; }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawListBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -47,6 +48,12 @@ void DrawListBuilder::walk(GameObject& o, const Camera& cam, Vec2 screen, DrawLi
       float aspect = ws.y / ws.x;
       float upp = cam.unitsPerPixel(screen);
       int layer = layers_.indexOf(e.sortingLayer);
+      Rect clip{};
+      if (e.clipped()) {
+        const Rect& w = e.clip();
+        Vec2 a = cam.worldToScreen({w.x, w.y}, screen), b = cam.worldToScreen({w.x + w.w, w.y + w.h}, screen);
+        clip = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      }
       for (const Particle& p : e.particles()) {
         DrawCommand c;
         c.sprite = e.sprite;
@@ -60,6 +67,8 @@ void DrawListBuilder::walk(GameObject& o, const Camera& cam, Vec2 screen, DrawLi
         c.layer = layer;
         c.order = e.orderInLayer;
         c.depth = o.position().z;
+        c.clipped = e.clipped();
+        c.clip = clip;
         out.add(std::move(c));
       }
     }

@@ -55,6 +55,16 @@ class ParticleEmitter : public Behaviour {
   Vec2 worldPosition(const Particle& p) const;
   // Drops every particle.
   void clear() { particles_.clear(); }
+  // Draws the particles only inside this world rectangle (a mask over them), until clearClip.
+  void setClip(Rect world) {
+    clip_ = world;
+    clipped_ = true;
+  }
+  void clearClip() { clipped_ = false; }
+  // True while a clip rectangle is set.
+  bool clipped() const { return clipped_; }
+  // The clip rectangle in world units.
+  const Rect& clip() const { return clip_; }
 
   void start() override;
   void update() override;
@@ -67,6 +77,8 @@ class ParticleEmitter : public Behaviour {
   float elapsed_ = 0;
   float carry_ = 0;
   std::vector<Particle> particles_;
+  bool clipped_ = false;
+  Rect clip_{};
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // What the game asks of the display: a frame rate cap, a quality level and a preferred resolution.
-// The backend reads it; on a desktop window the resolution request is only recorded (the window
-// keeps its size and letterboxing), while the frame rate cap is honoured.
+// The backend reads it: the frame rate cap is honoured, and a requested resolution smaller than the
+// game area is the size the frame is drawn at (then scaled up); a desktop window keeps its own size.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -19,6 +22,15 @@ class ScreenSettings : public System {
     requestedWidth = width;
     requestedHeight = height;
     fullScreen = full;
+  }
+  // The size a frame of a game area this size is drawn at: the area scaled down, keeping its shape,
+  // until it fits inside the requested resolution; the area itself without a request or when it
+  // fits already. Whole pixels, at least one.
+  Vec2 renderSize(Vec2 screen) const {
+    if (requestedWidth <= 0 || requestedHeight <= 0 || !(screen.x > 0) || !(screen.y > 0)) return screen;
+    float k = std::min({1.0f, requestedWidth / screen.x, requestedHeight / screen.y});
+    if (k >= 1) return screen;
+    return {std::max(1.0f, std::round(screen.x * k)), std::max(1.0f, std::round(screen.y * k))};
   }
   // The settings of an engine, created on first use.
   static ScreenSettings& of(Engine& engine) {

@@ -6,28 +6,41 @@
 namespace engine {
 
 SdlRenderSystem::SdlRenderSystem(Engine& engine, SdlWindow& window, const DrawListBuilder& builder, FontLibrary& fonts)
-    : engine_(engine), window_(window), builder_(builder), drawer_(window.renderer(), builder.catalog(), fonts) {}
+    : engine_(engine),
+      window_(window),
+      builder_(builder),
+      drawer_(window.renderer(), builder.catalog(), fonts),
+      target_(window.renderer()) {}
 
 void SdlRenderSystem::render() {
   int64_t frame = engine_.time().frameCount;
-  if (auto* s = engine_.system<ScreenSettings>(); s && s->targetFrameRate > 0 && s->targetFrameRate < 60) {
-    int64_t every = (60 + s->targetFrameRate - 1) / s->targetFrameRate;
+  auto* settings = engine_.system<ScreenSettings>();
+  if (settings && settings->targetFrameRate > 0 && settings->targetFrameRate < 60) {
+    int64_t every = (60 + settings->targetFrameRate - 1) / settings->targetFrameRate;
     if (frame - lastDrawFrame_ < every && !force_) return;
   }
   // A marked change that draws the same picture is no change: the digest decides.
   engine_.consumeDirty();
   builder_.build(engine_, window_.screenSize(), list_);
+  Vec2 size = settings ? settings->renderSize(list_.screen) : list_.screen;
   uint64_t h = list_.hash();
-  if (!force_ && h == shownHash_) {
+  if (!force_ && h == shownHash_ && size == shownSize_) {
     ++skipped_;
     return;
   }
-  bool full = force_ || !window_.keepsPicture() || !capturePath_.empty() || shownScreen_ != list_.screen;
+  // The picture is kept between frames by the window itself (software), else by the frame texture.
+  bool scaled = !(size == list_.screen);
+  bool fresh = false;
+  bool viaTarget = (scaled || !window_.keepsPicture()) && target_.ensure(size, fresh);
+  bool keeps = !scaled && (viaTarget || window_.keepsPicture());
+  bool full = force_ || !keeps || fresh || scaled || !capturePath_.empty() || shownScreen_ != list_.screen ||
+              !(shownSize_ == size);
   force_ = false;
   shownHash_ = h;
+  shownSize_ = size;
   lastDrawFrame_ = frame;
   std::vector<Rect> rects;
-  if (window_.keepsPicture()) {
+  if (keeps) {
     pieces_.resize(list_.commands.size());
     for (size_t i = 0; i < pieces_.size(); ++i)
       pieces_[i] = {commandDigest(list_.commands[i]), drawer_.bounds(list_.commands[i])};
@@ -36,7 +49,18 @@ void SdlRenderSystem::render() {
     shownScreen_ = list_.screen;
     if (!full && rects.size() == 1 && rects[0] == Rect{0, 0, list_.screen.x, list_.screen.y}) full = true;
   }
-  if (full) {
+  if (viaTarget) {
+    target_.begin(list_.screen);
+    if (full) {
+      drawer_.draw(list_);
+    } else if (!rects.empty()) {
+      drawer_.drawRegions(list_, rects, &shown_);
+      ++partial_;
+    }
+    target_.finish();
+    window_.beginCoverDraw();
+    target_.show();
+  } else if (full) {
     window_.beginDraw();
     drawer_.draw(list_);
   } else if (!rects.empty()) {
@@ -48,7 +72,8 @@ void SdlRenderSystem::render() {
     captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
     capturePath_.clear();
   }
-  if (full) window_.present();
+  // The window shows the copied texture in full; a kept window picture shows only what changed.
+  if (full || viaTarget) window_.present();
   else window_.presentRects(rects);
   ++drawn_;
 }

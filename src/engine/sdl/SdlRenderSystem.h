@@ -1,8 +1,11 @@
 #pragma once
 // Draws each frame into the window, but only when it differs from the one on screen (or the engine
 // marked a change, or the window needs a repaint): a still screen costs no drawing at all. When the
-// window keeps its picture between frames, only the rectangles where the pieces changed are
-// redrawn and shown.
+// window keeps its picture between frames (software), only the rectangles where the pieces changed
+// are redrawn and shown. A window that does not keep it (GL) draws into a frame texture instead,
+// where a small change also redraws only its rectangles, and shows the texture. A render size
+// smaller than the game area (ScreenSettings::renderSize) draws the whole frame into a texture of
+// that size and scales it onto the window, which keeps its own size.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DirtyRegions.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/FrameTarget.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -35,6 +39,8 @@ class SdlRenderSystem : public System {
   int64_t framesSkipped() const { return skipped_; }
   // Frames that redrew only the changed rectangles.
   int64_t framesPartial() const { return partial_; }
+  // The size in pixels the last frame was drawn at (smaller than the game area when asked for).
+  Vec2 renderSize() const { return shownSize_; }
   const DrawList& lastList() const { return list_; }
   SdlDrawer& drawer() { return drawer_; }
 
@@ -43,6 +49,7 @@ class SdlRenderSystem : public System {
   SdlWindow& window_;
   const DrawListBuilder& builder_;
   SdlDrawer drawer_;
+  FrameTarget target_;
   DrawList list_;
   uint64_t shownHash_ = 0;
   bool force_ = true;
@@ -50,6 +57,7 @@ class SdlRenderSystem : public System {
   std::vector<DrawnPiece> shown_;  // the pieces of the picture on screen
   std::vector<DrawnPiece> pieces_;
   Vec2 shownScreen_{};
+  Vec2 shownSize_{};  // the render size of the picture on screen
   int64_t lastDrawFrame_ = -1000;
   std::string capturePath_;
   bool captureDone_ = false;

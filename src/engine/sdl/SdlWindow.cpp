@@ -135,6 +135,20 @@ void SdlWindow::beginDraw() {
   SDL_RenderSetViewport(renderer_, &vp);
 }
 
+void SdlWindow::beginCoverDraw() {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  int x = int(viewport_.x), y = int(viewport_.y), w = int(viewport_.w), h = int(viewport_.h);
+  // The bars beside and above/below the game area: none when the window has the game's shape.
+  SDL_Rect bars[4] = {{0, 0, ow, y}, {0, y + h, ow, oh - y - h}, {0, y, x, h}, {x + w, y, ow - x - w, h}};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (const SDL_Rect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  SDL_Rect vp{x, y, w, h};
+  SDL_RenderSetViewport(renderer_, &vp);
+}
+
 void SdlWindow::beginPartialDraw() {
   SDL_Rect vp{int(viewport_.x), int(viewport_.y), int(viewport_.w), int(viewport_.h)};
   SDL_RenderSetViewport(renderer_, &vp);

@@ -50,6 +50,9 @@ class SdlWindow {
   Vec2 touchToScreen(float nx, float ny) const;
   // Clears the whole window (the letterbox bars) to black and sets the game viewport.
   void beginDraw();
+  // Paints the letterbox bars black and sets the game viewport, for a frame that covers the whole
+  // game area itself (the frame texture's copy).
+  void beginCoverDraw();
   // Sets the game viewport and keeps the picture already there (partial redraws).
   void beginPartialDraw();
   // Shows the drawn frame.

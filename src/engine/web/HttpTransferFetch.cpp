@@ -12,14 +12,23 @@
 namespace engine {
 
 namespace {
-bool isHttp(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+// True when the address's scheme is one of the comma-separated allowed ones. (Redirects are the
+// browser's; it never leaves https for http. Certificates are the browser's too: caFile has no say.)
+bool allowedScheme(const std::string& url, const std::string& allowed) {
+  std::size_t colon = url.find("://");
+  if (colon == std::string::npos) return false;
+  std::string scheme = url.substr(0, colon);
+  if (scheme != "http" && scheme != "https") return false;
+  std::string list = "," + allowed + ",";
+  return list.find("," + scheme + ",") != std::string::npos;
+}
 }  // namespace
 
 WebResponse performGet(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
                        const BodySink& sink, const std::function<std::string()>& sinkError) {
   WebResponse response;
-  if (!isHttp(url)) {
-    response.error = "only http and https addresses are fetched: " + url;
+  if (!allowedScheme(url, options.protocols)) {
+    response.error = "only " + options.protocols + " addresses are fetched: " + url;
     return response;
   }
   if (emscripten_is_main_browser_thread()) {

@@ -19,6 +19,7 @@
 #include "level/LevelData.h"
 #include "play/PlayServices.h"
 #include "play/mainscript.h"
+#include "services/analytics/AnalyticsReport.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ bool BuyBoostInShop(engine::Engine& engine, BoostType type, int buycnt, int pric
     return false;
   }
   if (!BuyBoost(type, buycnt, price)) return false;
+  if (type == BoostType::FullLifes) AnalyticsReport::FlurryLog(true, "[Coin][Buy]FullLifes", "full", "1");
+  else if (price > 0) AnalyticsReport::FlurryLog(true, "[Coin][Buy]" + std::string(BoostName(type)));
   if (type == BoostType::AddBallsBoost) SpendBoost(BoostType::AddBallsBoost);
   return true;
 }

@@ -20,20 +20,21 @@ struct Pinned {
 };
 
 // Each row is one bot play; a change to a rule of the game changes rows on purpose, a change to its
-// speed never does.
+// speed never does. Levels 1 and 20 open with their tutorials (level 1 with its help page too), which
+// the bot closes by taps: the frames before its first shot move the leaves' and figures' random draws.
 const Pinned kPinned[] = {
-    {1, "greedy", 1, "53940d6c968898d9", 16660, "Win", 3},
-    {1, "greedy", 2, "9c407834aae9c3f4", 15000, "Win", 3},
+    {1, "greedy", 1, "4fe1ea4bc0d87da4", 19160, "Win", 3},
+    {1, "greedy", 2, "cdc1058f9f1f15e5", 14600, "Win", 3},
     {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
     {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
     {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
     {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
     {36, "greedy", 1, "fb17f96ded4fb91e", 17520, "Win", 17},
     {36, "greedy", 2, "103841fd92eb3845", 24960, "Win", 9},
-    {1, "random", 1, "ebda80e10d08779b", 14690, "Win", 12},
+    {1, "random", 1, "1edeb3e3070870e5", 15110, "Win", 8},
     {30, "random", 3, "1f5ca1374593df1f", 2980, "GameOver", 10},
     {13, "swap", 1, "4dd4d5b4b1f180b6", 12970, "Win", 6},
-    {20, "greedy", 1, "a95a2bb3271b9f77", 12390, "GameOver", 19},
+    {20, "greedy", 1, "0ed365ce166c8994", 11060, "GameOver", 19},
 };
 
 TEST(BotReportPin, PlaysEndAsPinned) {

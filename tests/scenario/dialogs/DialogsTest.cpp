@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 
 namespace {
 
+// Level 2 opens with its help page and its tutorial dialog: a player's tap closes each.
+const std::string kCloseTutorials = "tap Canvas/YinDaoTarget\ntap Canvas/Tutorial/Page/Image/Close\n";
+
 
 class Dialogs : public ::testing::Test {
  protected:
@@ -153,7 +156,7 @@ TEST_F(Dialogs, TheSkipOfferComesWithTheSeventhLoss) {
 TEST_F(Dialogs, SettingsSurviveARestartAndDialogTapsFireNoBall) {
   player({{"Gems", 3}});
   ASSERT_EQ(play("seed 1\n"
-                 "until idle\n"
+                 "until idle\n" + kCloseTutorials +
                  "report start.json\n"
                  "tap Canvas/SettingsButton\n"
                  "until idle\n"
@@ -211,7 +214,7 @@ TEST_F(Dialogs, TheLivesShopChargesThePriceItShows) {
   } cases[] = {{12, 0, 8}, {11, 11, 5}};
   for (const auto& c : cases) {
     player({{"Gems", c.gems}});
-    ASSERT_EQ(play("until idle\ntap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\n"
+    ASSERT_EQ(play("until idle\n" + kCloseTutorials + "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\n"
                    "until idle\ntap Canvas/LiveShop/Image/Refill\nuntil idle\nreport refilled.json\n" +
                    std::string(c.gems < 12 ? "tap Canvas/GemsShop/Image/Close\n" : "")),
               0)

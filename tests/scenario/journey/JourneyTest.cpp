@@ -35,7 +35,9 @@ class Journey : public ::testing::Test {
 TEST_F(Journey, ANewPlayerGoesFromLoadingThroughTwoLevelsAndKeepsEverything) {
   Outcome r = RunCommand("cd " + dir_.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR
                          "/src/app/plinkora --headless --scene loading --data-dir data --input " PLINKORA_SOURCE_DIR
-                         "/tests/scenario/journey/journey.txt --report end.json");
+                         "/tests/scenario/journey/journey.txt --report end.json"
+                         // No ad fills: the journey's boards follow the seed with no ad time between them.
+                         " --set ad_headless_answer=nofill");
   ASSERT_EQ(r.status, 0) << r.out;
 
   Json menu = report("menu.json");

@@ -24,6 +24,7 @@
 #include "level/Util.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
+#include "tutorial/TutorialTap.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ TEST_F(LauncherScenario, FillsThenSwapsOnATapOfTheSecondBall) {
   mainscript::launcherColors = {1, 3};
   open(2);
   ASSERT_TRUE(runUntilReady());
+  // Level 2's tutorial dialog and help page go first, each by a tap.
+  while (auto at = ShownTutorialTapPoint(engine_)) {
+    runner_.tap(*at);
+    runner_.runFrames(2);
+  }
   mainscript* m = mainscript::Instance;
   EXPECT_EQ(m->LauncherKinds(), (std::vector<int>{1, 3, 0}));
   shot("launcher_filled");

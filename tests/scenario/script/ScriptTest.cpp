@@ -57,9 +57,10 @@ TEST_F(Script, ShotsAndTapsThroughTheScriptEndLikeTheShotsOption) {
   };
   const Case cases[] = {
       {1, "shoot -11.5\nshoot -9\nshoot 20\n", "-11.5 -9 20", true},
-      // Straight up by a tap above the launcher, -30 degrees by a press, a drag and a release, then a shot.
+      // Level 4's help page closed, straight up by a tap above the launcher, -30 degrees by a press, a
+      // drag and a release, then a shot.
       {4,
-       "until idle\ntap 540 1000\nuntil idle\npress 540 1300\ndrag 269.58 1242\nrelease 269.58 1242\n"
+       "until idle\ntap Canvas/Tutorial/Page/Image/Close\nuntil idle\ntap 540 1000\nuntil idle\npress 540 1300\ndrag 269.58 1242\nrelease 269.58 1242\n"
        "until idle\nshoot 20\nuntil idle\n",
        "0 -30 20", false},
   };

@@ -278,7 +278,8 @@ struct Caller : engine::Behaviour {
 
 TEST_F(FxFixture, HelpersCallBackOnGameTimeAndPickPointsInsideTheBox) {
   load("helpers", canvasWith(R"({"name": "Clip", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 0.5], "sizeDelta": [0, 0]},
-      "components": [{"Image": {}}, {"Mask": {}}], "behaviours": [{"MyMask": {}}]})"));
+      "components": [{"Image": {}}, {"Mask": {}}], "behaviours": [{"MyMask": {}}],
+      "children": [{"name": "Particle System", "components": [{"ParticleEmitter": {"sprite": "star"}}]}]})"));
   engine::GameObject* host = engine.createObject("Caller");
   auto* caller = host->addComponent<Caller>();
   runner.runSeconds(0.4);
@@ -314,4 +315,7 @@ TEST_F(FxFixture, HelpersCallBackOnGameTimeAndPickPointsInsideTheBox) {
   EXPECT_NEAR(mask->_MaxY, 0, 1e-3f);
   EXPECT_NEAR(mask->_MinX, -7.1f * 1080 / 1920, 1e-3f);
   EXPECT_NEAR(mask->_MaxX, 0, 1e-3f);
+  auto* particles = get<engine::ParticleEmitter>("Canvas/Clip/Particle System");
+  ASSERT_TRUE(particles->clipped()) << "the mask clips its particle system";
+  EXPECT_EQ(particles->clip(), mask->Corners());
 }

@@ -129,6 +129,21 @@ TEST_F(PhysicsFixture, OverlapFollowsAColliderMovedByAParentUpTheChain) {
   }
 }
 
+TEST_F(PhysicsFixture, AColliderMovedWhileHiddenIsFoundWhereItIsOnceShown) {
+  GameObject* cell = engine.createObject("cell");
+  cell->setLayer(9);
+  cell->setPosition({1, 0, 0});
+  cell->addComponent<CircleCollider2D>()->radius = 0.3f;
+  engine.runFrame();
+  cell->setActive(false);
+  cell->setPosition({4, 0, 0});
+  engine.runFrames(2);
+  cell->setActive(true);
+  engine.runFrame();
+  EXPECT_EQ(physics->overlapCircle({1, 0}, 0.1f, layerBit(9)), nullptr);
+  EXPECT_NE(physics->overlapCircle({4, 0}, 0.1f, layerBit(9)), nullptr);
+}
+
 namespace {
 struct StayCounter : Behaviour {
   int* stays;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawPass.h"
@@ -110,6 +111,28 @@ TEST(DrawList, HiddenObjectsAndRenderersDrawNothingAndTheDigestSeesChanges) {
   r->visible = true;
   r->gameObject()->setActive(false);
   EXPECT_TRUE(s.order().empty());
+}
+
+TEST(DrawList, ParticlesOfAClippedEmitterCarryItsRectangleOnScreen) {
+  Scene s;
+  auto* e = s.e.createObject("sparks")->addComponent<ParticleEmitter>();
+  e->sprite = "ball";
+  e->emitting = false;
+  e->burst(3);
+  DrawList list;
+  s.builder.build(s.e, s.screen, list);
+  ASSERT_EQ(list.commands.size(), 3u);
+  EXPECT_FALSE(list.commands[0].clipped);
+  // The upper right quarter of the camera's view (7.1 units half height on a 9:16 screen).
+  e->setClip({0, 0, 7.1f * 1080 / 1920, 7.1f});
+  s.builder.build(s.e, s.screen, list);
+  for (const DrawCommand& c : list.commands) {
+    ASSERT_TRUE(c.clipped);
+    EXPECT_NEAR(c.clip.x, 540, 0.5f);
+    EXPECT_NEAR(c.clip.y, 0, 0.5f);
+    EXPECT_NEAR(c.clip.w, 540, 0.5f);
+    EXPECT_NEAR(c.clip.h, 960, 0.5f);
+  }
 }
 
 TEST(SpriteRenderer, BoundsUseCatalogSizeAndScale) {

@@ -1,0 +1,71 @@
+#pragma once
+// Small behaviours that fit a screen to the ad state: the watch-video badge (CheckVideo), the
+// video/no-video button pairs (RewardAdBtnManager), the remove-ads offer that hides itself in the
+// no-ads state (ShowNoAds), the banner of a screen (BannerScreen) and the lift of a screen's bottom
+// buttons above the banner (BannerLift).
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class FieldReader;
+}
+
+class CheckVideo : public engine::Behaviour {
+ public:
+  engine::GameObject* dependGO = nullptr;  // while shown, the badge is hidden
+  std::vector<std::string> videoFrames;
+  float framesPerSecond = 5;
+
+  // Reads the fields.
+  void readFields(engine::FieldReader& r);
+  // Scale 1 while a video is ready (and dependGO is not shown), else 0; the frames cycle.
+  void update() override;
+};
+
+class RewardAdBtnManager : public engine::Behaviour {
+ public:
+  std::vector<engine::GameObject*> rewardAdObjects;  // shown exactly while a video is ready
+  std::vector<engine::GameObject*> noAdObjects;      // shown exactly while none is
+
+  // Reads the fields.
+  void readFields(engine::FieldReader& r);
+  // Sets both groups when shown, and keeps them right while shown.
+  void onEnable() override;
+  void update() override;
+  // A video button: the pending reward of the named type (count 1), then the video.
+  void OnRewardAdBtnClick(const std::string& type);
+
+ private:
+  void apply();
+  int shownReady_ = -1;
+};
+
+class ShowNoAds : public engine::Behaviour {
+ public:
+  // Hides its object while "noads" is 1.
+  void update() override;
+};
+
+class BannerScreen : public engine::Behaviour {
+ public:
+  bool show = true;  // the screen shows the banner (home, game) or hides it (map)
+
+  // Reads "show".
+  void readFields(engine::FieldReader& r);
+  // Shows or hides the banner as the screen starts.
+  void start() override;
+};
+
+class BannerLift : public engine::Behaviour {
+ public:
+  // Remembers the resting height.
+  void start() override;
+  // Lifts the object by the banner's height while the banner may show.
+  void update() override;
+
+ private:
+  float baseY_ = 0;
+  float lifted_ = -1;
+};
