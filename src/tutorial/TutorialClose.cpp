@@ -14,9 +14,9 @@ void registerTutorialCloseHandlers(engine::HandlerRegistry& handlers) {
       {"CloseYinDaoAim", BoostType::AimBoost},           {"CloseYinDaoSwitch", BoostType::SwitchBallsBoost},
       {"CloseYinDaoColor", BoostType::ColorBallBoost},   {"CloseYinDaoBomb", BoostType::BombBallBoost},
       {"CloseYinDaoLine", BoostType::LineBallBoost},     {"CloseYinDaoUp", BoostType::UpBallBoost}};
-  for (auto [name, kind] : boosts)
-    handlers.add<AnimationManager>(std::string("AnimationManager.") + name,
-                                   Close([kind](AnimationManager& dialog, const std::string&) {
+  for (const auto& boost : boosts)
+    handlers.add<AnimationManager>(std::string("AnimationManager.") + boost.first,
+                                   Close([kind = boost.second](AnimationManager& dialog, const std::string&) {
                                      dialog.CloseMenu();
                                      if (BoostCount(kind) > 0) SpendBoost(kind);
                                    }));

@@ -26,6 +26,8 @@ const LEVEL_END = [
   ['Canvas/MenuGameOver/Image/OnlyRetry', 'Canvas/MenuGameOver/Image/OnlyRetry/Map'],
   ['Canvas/MenuGameOver/Image/RetryWithSkipLevel', 'Canvas/MenuGameOver/Image/RetryWithSkipLevel/Map'],
 ];
+// What a level opens with before play: its tutorial (a tap anywhere closes it) and its help page.
+const LEVEL_START = [['Canvas/YinDaoPlay', 'Canvas/YinDaoPlay'], ['Canvas/Tutorial/Page', 'Canvas/Tutorial/Page/Image/Close']];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page's folder as served: the built page, and a level server under panda/ whose level 1 has ten
@@ -202,6 +204,14 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
     for (const [dialog, leave] of LEVEL_END)
       if (await game.rect(dialog)) ending = { dialog, leave };
     if (ending) break;
+    let closed = false;
+    for (const [shown, close] of LEVEL_START)
+      if (await game.rect(shown)) {
+        await game.shot(`level-opens-with-${shown.split('/').pop()}`);
+        await game.tap(close);
+        closed = true;
+      }
+    if (closed) { await sleep(800); continue; }
     if (!(await game.rect('boxCatapult'))) { await sleep(300); continue; }
     await game.fire(angles[fired % angles.length]);
     if (fired === 1) await game.shot('aiming-and-firing');

@@ -19,4 +19,9 @@ WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptio
 WebResponse httpDownload(const std::string& url, const std::filesystem::path& target, const WebRequestOptions& options,
                          const std::atomic<bool>* cancel = nullptr);
 
+// POSTs body, sent as contentType, to the address and waits for the answer, whose body is dropped
+// (ok for a status below 400, as httpGet). Only the options' protocols are followed.
+WebResponse httpPost(const std::string& url, const std::string& contentType, const std::string& body,
+                     const WebRequestOptions& options);
+
 }  // namespace engine

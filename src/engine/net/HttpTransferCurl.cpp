@@ -96,4 +96,43 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
   return response;
 }
 
+WebResponse httpPost(const std::string& url, const std::string& contentType, const std::string& body,
+                     const WebRequestOptions& options) {
+  initCurlOnce();
+  WebResponse response;
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) {
+    response.error = "could not start a web request";
+    return response;
+  }
+  std::string header = "Content-Type: " + contentType;
+  curl_slist* headers = curl_slist_append(nullptr, header.c_str());
+  char errorBuffer[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.protocols.c_str());
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.protocols.c_str());
+  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+  CURLcode code = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  if (code != CURLE_OK) {
+    response.error = curl_easy_strerror(code);
+    if (errorBuffer[0] != '\0') response.error += std::string(": ") + errorBuffer;
+  } else if (response.status >= 400) {
+    response.error = "HTTP " + std::to_string(response.status);
+  } else {
+    response.ok = true;
+  }
+  return response;
+}
+
 }  // namespace engine

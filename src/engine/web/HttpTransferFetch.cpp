@@ -24,8 +24,12 @@ bool allowedScheme(const std::string& url, const std::string& allowed) {
 }
 }  // namespace
 
-WebResponse performGet(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
-                       const BodySink& sink, const std::function<std::string()>& sinkError) {
+namespace {
+
+// Runs one request synchronously; the answer goes to sink when given.
+WebResponse fetchNow(const char* method, const std::string& url, const WebRequestOptions& options,
+                     const std::atomic<bool>* cancel, const char* const* headers, const std::string* body,
+                     const BodySink* sink, const std::function<std::string()>* sinkError) {
   WebResponse response;
   if (!allowedScheme(url, options.protocols)) {
     response.error = "only " + options.protocols + " addresses are fetched: " + url;
@@ -41,8 +45,13 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
   }
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
-  std::strcpy(attr.requestMethod, "GET");
+  std::strcpy(attr.requestMethod, method);
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS;
+  attr.requestHeaders = headers;
+  if (body) {
+    attr.requestData = body->data();
+    attr.requestDataSize = body->size();
+  }
   attr.timeoutMSecs = static_cast<unsigned long>(options.timeoutMs > 0 ? options.timeoutMs : 0);
   emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str());
   if (fetch == nullptr) {
@@ -57,16 +66,29 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
     response.error = std::string("the request failed: ") + (fetch->statusText[0] ? fetch->statusText : "no answer");
   } else if (fetch->status >= 400) {
     response.error = "HTTP " + std::to_string(fetch->status);
-  } else if (size > options.maxBodyBytes) {
+  } else if (sink && size > options.maxBodyBytes) {
     response.error = "the body is larger than the limit of " + std::to_string(options.maxBodyBytes) + " bytes";
-  } else if (!sink(fetch->data, size)) {
-    response.error = sinkError();
+  } else if (sink && !(*sink)(fetch->data, size)) {
+    response.error = (*sinkError)();
   } else {
     response.bytesReceived = size;
     response.ok = true;
   }
   emscripten_fetch_close(fetch);
   return response;
+}
+
+}  // namespace
+
+WebResponse performGet(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
+                       const BodySink& sink, const std::function<std::string()>& sinkError) {
+  return fetchNow("GET", url, options, cancel, nullptr, nullptr, &sink, &sinkError);
+}
+
+WebResponse httpPost(const std::string& url, const std::string& contentType, const std::string& body,
+                     const WebRequestOptions& options) {
+  const char* headers[] = {"Content-Type", contentType.c_str(), nullptr};
+  return fetchNow("POST", url, options, nullptr, headers, &body, nullptr, nullptr);
 }
 
 }  // namespace engine
