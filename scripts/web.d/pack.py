@@ -12,8 +12,8 @@ import shutil
 import sys
 import wave
 
-# Parts of the built asset folder the game reads at run time.
-ASSET_PARTS = ["levels", "scenes", "templates", "sprites", "sound", "settings.json"]
+# What of the built asset folder the game does not read (the build's own files).
+NOT_ASSETS = {"CMakeFiles", "CTestTestfile.cmake", "cmake_install.cmake", "Makefile"}
 # Sounds longer than this many frames are music loops and are made lighter.
 MUSIC_FRAMES = 5 * 44100
 # Input frames averaged into one output sample of a music loop.
@@ -55,13 +55,13 @@ def main():
         sys.exit(__doc__)
     built, pack, stamp, fonts = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     wanted = {}
-    for part in ASSET_PARTS:
+    if not os.path.isdir(os.path.join(built, "sprites")):
+        sys.exit(f"scripts/web: {built} has no sprites: build the desktop assets first")
+    for part in sorted(set(os.listdir(built)) - NOT_ASSETS):
         src = os.path.join(built, part)
         if os.path.isfile(src):
             wanted[os.path.join("assets", part)] = src
             continue
-        if not os.path.isdir(src):
-            sys.exit(f"scripts/web: {src} is missing: build the desktop assets first")
         for folder, _, files in os.walk(src):
             for name in files:
                 full = os.path.join(folder, name)
