@@ -10,6 +10,8 @@
 namespace engine {
 
 class Canvas;
+class Image;
+class Text;
 
 struct UiNode {
   GameObject* object = nullptr;
@@ -21,12 +23,16 @@ struct UiNode {
   bool interactable = true;   // no canvas group above turns interaction off
   float scale = 1;            // accumulated uniform scale (for text sizes)
   bool pressedLook = false;   // lies below a pressed button
+  Image* image = nullptr;     // the element's own image, if any
+  Text* text = nullptr;       // the element's own text, if any
 };
 
 class CanvasLayout {
  public:
   // Lays out the canvas on its object for the screen size.
   static std::vector<UiNode> layout(const Canvas& canvas, Vec2 screen);
+  // Lays out the canvas into `out` (cleared first), reusing its storage.
+  static void layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiNode>& out);
   // The screen rectangle of one element (lays out its canvas); empty when it is not on a canvas.
   static Rect screenRectOf(const GameObject& object, Vec2 screen);
 };
