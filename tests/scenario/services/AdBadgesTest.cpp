@@ -1,5 +1,5 @@
-// The screens fitted to the ad state, on the real screens: the coin shop's remove-ads line goes once
-// a pack has switched the ads off.
+// The screens fitted to the ad state, on the real screens: the map's free-coins video badge shows only
+// while a video is ready, and the coin shop's remove-ads line goes once a pack has switched the ads off.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,6 +57,15 @@ class AdBadges : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessRunner> runner_;
 };
+
+TEST_F(AdBadges, TheShopsVideoBadgeShowsOnlyWhileAVideoIsReady) {
+  for (bool fills : {false, true}) {
+    open("map", fills);
+    runner_->runFrames(2);
+    EXPECT_EQ(visible("Canvas/ShopButton/VideoBadge"), fills) << (fills ? "a video is ready" : "no video");
+    EXPECT_TRUE(visible("Canvas/ShopButton")) << "the shop itself is there either way";
+  }
+}
 
 TEST_F(AdBadges, TheRemoveAdsLineGoesOnceTheAdsAreOff) {
   open("map", true);
