@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostSpending.h"
+#include "play/boosts/ResultPanel.h"
 #include "play/mainscript.h"
 
 namespace {
@@ -100,7 +101,10 @@ void BoostShop::buy(int count) {
   if (boostType == BoostType::AddBallsBoost)
     if (engine::GameObject* add = FindAny(engine(), "Canvas/BottomBar/AddTenBall")) add->setActive(false);
   Close();
-  if (engine::GameObject* done = FindAny(engine(), "Canvas/BuyDone")) done->setActive(true);
+  // Extra moves come kMovesPerBoost to a purchase; the panel offers to double what was got by a video.
+  const bool lives = boostType == BoostType::FullLifes;
+  const int got = boostType == BoostType::AddBallsBoost ? kMovesPerBoost : count;
+  ShowResultPanel(boostType, 0, got, lives ? 0 : 1);
 }
 
 void BoostShop::Close() {

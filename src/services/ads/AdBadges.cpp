@@ -10,8 +10,9 @@
 #include "services/ads/AdRewardController.h"
 
 namespace {
+// Asking never starts the ad controller: a screen without ads (the simulator's) has no video ready.
 bool videoReady() {
-  AdManager* ads = AdManager::Instance();
+  AdManager* ads = AdManager::Existing();
   return ads && ads->RewardVideoReady();
 }
 }  // namespace

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "economy/InitScript.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "level/LevelData.h"
-#include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostSpending.h"
 #include "play/mainscript.h"
@@ -15,11 +13,6 @@
 #include "services/analytics/AnalyticsReport.h"
 
 namespace {
-std::function<void(BoostType, int, int, int)>& panel() {
-  static std::function<void(BoostType, int, int, int)> show;
-  return show;
-}
-
 struct BoosterRow {
   RewardedAdsType type;
   BoostType kind;
@@ -37,14 +30,6 @@ InitScript* profile(const char* what) {
   return nullptr;
 }
 }  // namespace
-
-void SetResultPanel(std::function<void(BoostType, int, int, int)> show) { panel() = std::move(show); }
-
-void ShowResultPanel(BoostType kind, int dlgtype, int count, int btnType) {
-  if (panel()) return panel()(kind, dlgtype, count, btnType);
-  if (!engine::Engine::hasCurrent() || !SetActiveAt(engine::Engine::current(), "Canvas/BuyDone", true))
-    engine::Log::debug("[Ads] no result panel on this screen");
-}
 
 bool BuyDoneRewardVideo(RewardedAdsType type) {
   AdRewardController::Instance().Offer(type, 1);

@@ -5,15 +5,11 @@
 #include <functional>
 
 #include "play/boosts/BoostType.h"
+#include "play/boosts/ResultPanel.h"
 #include "services/ads/RewardedAdsType.h"
 
 // Registers the rows and the analytics of the payouts.
 void InstallAdPayouts();
-
-// Shows the result panel (kind, dialog kind, count, button mode); the store's panel installs itself
-// here. Without one, "Canvas/BuyDone" is opened if the screen has it.
-void SetResultPanel(std::function<void(BoostType, int, int, int)> show);
-void ShowResultPanel(BoostType kind, int dlgtype, int count, int btnType);
 
 // The result panel's video buttons: "get this with a video" (the type set on the button) and
 // "double it with a video" (the kind and count the panel shows). False when no video showed.

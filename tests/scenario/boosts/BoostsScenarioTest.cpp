@@ -27,6 +27,7 @@
 #include "play/boosts/BoostState.h"
 #include "play/boosts/BottomBar.h"
 #include "play/mainscript.h"
+#include "ui/bonus/BuyDone.h"
 
 #include "GameScreenTestSupport.h"
 
@@ -72,6 +73,19 @@ class BoostBar : public ::testing::Test {
     ASSERT_TRUE(at) << path << ": " << why;
     runner_->tap(*at);
     runner_->runFrames(3);
+  }
+  // The result panel shows, filled for what was just bought, with the double-by-video layout.
+  void expectPanel(BoostType kind, int count) {
+    engine::GameObject* panel = FindAny(*engine_, "Canvas/BuyDone");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeSelf());
+    auto* done = panel->getComponent<BuyDone>();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->doubleBoostType, kind);
+    EXPECT_EQ(done->doubleCount, count);
+    EXPECT_EQ(done->btnType, 1);
+    ASSERT_NE(done->DoubleAdObject, nullptr);
+    EXPECT_TRUE(done->DoubleAdObject->activeSelf());
   }
   void tapSlot(int kind) { tap(std::string("Canvas/BottomBar/BoostBar/") + kSlot[kind] + "/Button"); }
   // The combo counts a run of popping shots reports, as the shot resolution sends them, a shot apart.
@@ -172,6 +186,7 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   engine::GameObject* plus5 = FindAny(*engine_, "Main Camera/Change/Moves");
   ASSERT_NE(plus5, nullptr);
   EXPECT_TRUE(plus5->activeSelf()) << "the move counter shows the +5";
+  expectPanel(BoostType::AddBallsBoost, 5);
   tap("Canvas/BuyDone/Image/Close");
   runner_->runFrames(40);
   EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
@@ -185,6 +200,7 @@ TEST_F(BoostBar, TheShopSellsFiveMovesForItsPriceAndNeverMoreCoinsThanOwned) {
   tap("Canvas/BoostShop/rightitem");
   EXPECT_EQ(InitScript::Gems, 0);
   EXPECT_EQ(owned("BombBallBoost"), 3);
+  expectPanel(BoostType::BombBallBoost, 3);  // filled afresh, not the moves of the last purchase
 }
 
 TEST_F(BoostBar, ATapOnASlotUnderTheGameMenuSpendsNothingAndFiresNoBall) {
