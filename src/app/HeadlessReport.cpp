@@ -51,8 +51,8 @@ nlohmann::ordered_json OpenPanels(engine::Engine& e) {
 
 nlohmann::ordered_json PrefsJson() {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : engine::Prefs::global().values())
-    std::visit([&](const auto& v) { out[key] = v; }, value);
+  for (const auto& entry : engine::Prefs::global().values())
+    std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
   return out;
 }
 

@@ -1,7 +1,5 @@
 #include "level/Util.h"
 
-#include <openssl/evp.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/net/Md5.h"
 
 namespace {
 
@@ -35,27 +35,6 @@ std::string WithSlash(std::string path) {
 std::string WithoutSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
-}
-
-using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
-
-DigestContext NewContext() {
-  DigestContext ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) throw std::runtime_error("MD5 unavailable");
-  return ctx;
-}
-
-std::string Finish(EVP_MD_CTX* ctx) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_DigestFinal_ex(ctx, digest, &size) != 1) throw std::runtime_error("MD5 failed");
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < size; ++i) {
-    out.push_back(kHex[digest[i] >> 4]);
-    out.push_back(kHex[digest[i] & 15]);
-  }
-  return out;
 }
 
 }  // namespace
@@ -87,9 +66,9 @@ std::string Util::AppContentPath() {
 void Util::SetAppContentPath(std::string path) { ContentOverride() = std::move(path); }
 
 std::string Util::md5(std::string_view text) {
-  DigestContext ctx = NewContext();
-  EVP_DigestUpdate(ctx.get(), text.data(), text.size());
-  return Finish(ctx.get());
+  engine::Md5 digest;
+  digest.update(text);
+  return digest.hex();
 }
 
 std::string Util::md5file(const std::string& path) {
@@ -97,13 +76,13 @@ std::string Util::md5file(const std::string& path) {
   if (std::filesystem::is_directory(path, ec)) throw std::runtime_error("md5file() fail, error:" + path + ": is a directory");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("md5file() fail, error:" + path + ": " + std::strerror(errno));
-  DigestContext ctx = NewContext();
+  engine::Md5 digest;
   char buffer[64 * 1024];
   while (in) {
     in.read(buffer, sizeof buffer);
     std::streamsize got = in.gcount();
-    if (got > 0) EVP_DigestUpdate(ctx.get(), buffer, static_cast<size_t>(got));
+    if (got > 0) digest.update(buffer, static_cast<size_t>(got));
   }
   if (in.bad()) throw std::runtime_error("md5file() fail, error:" + path + ": read error");
-  return Finish(ctx.get());
+  return digest.hex();
 }

@@ -135,6 +135,7 @@ GameObject* Engine::find(std::string_view nameOrPath) const {
 
 std::vector<size_t> Engine::treePath(const GameObject& object) const {
   std::vector<size_t> path;
+  path.reserve(8);
   const GameObject* o = &object;
   for (; o->parent(); o = o->parent()) {
     const auto& siblings = o->parent()->children();
@@ -142,14 +143,12 @@ std::vector<size_t> Engine::treePath(const GameObject& object) const {
     while (i < siblings.size() && siblings[i].get() != o) ++i;
     path.push_back(i);
   }
-  std::vector<Scene*> scenes = const_cast<SceneManager&>(scenes_).scenes();
-  for (size_t s = 0; s < scenes.size(); ++s) {
-    if (scenes[s] != o->scene_) continue;
-    const auto& roots = scenes[s]->roots();
+  if (int s = scenes_.indexOf(o->scene_); s >= 0) {
+    const auto& roots = o->scene_->roots();
     for (size_t r = 0; r < roots.size(); ++r) {
       if (roots[r].get() != o) continue;
       path.push_back(r);
-      path.push_back(s);
+      path.push_back(static_cast<size_t>(s));
       std::reverse(path.begin(), path.end());
       return path;
     }

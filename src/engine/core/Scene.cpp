@@ -96,6 +96,13 @@ std::vector<Scene*> SceneManager::scenes() {
   return out;
 }
 
+int SceneManager::indexOf(const Scene* scene) const {
+  if (scene == &persistent_) return 0;
+  for (size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].get() == scene) return static_cast<int>(i) + 1;
+  return -1;
+}
+
 void SceneManager::dontDestroyOnLoad(GameObject* object) {
   if (!object) return;
   while (object->parent()) object = object->parent();

@@ -75,6 +75,8 @@ class SceneManager {
   Scene* find(const std::string& name);
   // Every loaded scene, the persistent one first.
   std::vector<Scene*> scenes();
+  // The scene's place in scenes() (the persistent one is 0), or -1 when it is not loaded.
+  int indexOf(const Scene* scene) const;
   // Keeps a root object alive across scene loads.
   void dontDestroyOnLoad(GameObject* object);
   // The scene holding surviving objects.

@@ -1,7 +1,7 @@
 #pragma once
-// A plain HTTP(S) GET with libcurl, run on the calling thread. Every body is held to the request's
-// size limit: an announced length above it is refused before anything arrives, and a body that runs
-// past it is cut off, as a failed request.
+// A plain HTTP(S) GET (libcurl on the desktop, the browser's fetch in the browser build), run on the
+// calling thread. Every body is held to the request's size limit: an announced length above it is
+// refused before anything arrives, and a body that runs past it is cut off, as a failed request.
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -18,5 +18,10 @@ WebResponse httpGet(const std::string& url, BodyKind kind, const WebRequestOptio
 // carries no body, only bytesReceived.
 WebResponse httpDownload(const std::string& url, const std::filesystem::path& target, const WebRequestOptions& options,
                          const std::atomic<bool>* cancel = nullptr);
+
+// POSTs body, sent as contentType, to the address and waits for the answer, whose body is dropped
+// (ok for a status below 400, as httpGet). Only the options' protocols are followed.
+WebResponse httpPost(const std::string& url, const std::string& contentType, const std::string& body,
+                     const WebRequestOptions& options);
 
 }  // namespace engine

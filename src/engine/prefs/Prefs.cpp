@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsDatabase.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/PersistentFiles.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -103,6 +107,10 @@ bool Prefs::save() {
   if (!db_->commit(pending_, clearPending_)) return false;
   pending_.clear();
   clearPending_ = false;
+#ifdef __EMSCRIPTEN__
+  // In a browser the file lives in memory until the page copies the data folder to its storage.
+  web::syncPersistentFiles();
+#endif
   return true;
 }
 

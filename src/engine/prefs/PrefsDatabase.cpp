@@ -18,6 +18,15 @@ constexpr const char* kSchema =
     " kind INTEGER NOT NULL,"
     " value)";
 
+#ifdef __EMSCRIPTEN__
+// The browser's file system has no shared memory for a write-ahead log: the classic rollback journal.
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // Errors that say the file is busy or not ours to write right now, not that it is damaged.
 bool isTransient(int rc) {
   int primary = rc & 0xff;
@@ -105,7 +114,7 @@ PrefsDatabase::Outcome PrefsDatabase::tryOpen() {
   };
   const Step steps[] = {
       {"PRAGMA quick_check", "ok"},
-      {"PRAGMA journal_mode=WAL", "wal"},
+      {kJournalPragma, kJournalMode},
       {"PRAGMA synchronous=FULL", nullptr},
       {kSchema, nullptr},
   };

@@ -17,7 +17,7 @@ namespace {
 using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 using SetHandler = int (*)(AlsaHandler);
 
-void toLog(const char* file, int line, const char* function, int, const char* format, ...) {
+[[maybe_unused]] void toLog(const char* file, int line, const char* function, int, const char* format, ...) {
   char text[512];
   va_list args;
   va_start(args, format);
@@ -32,11 +32,13 @@ void toLog(const char* file, int line, const char* function, int, const char* fo
 void routeAlsaMessagesToLog() {
   static std::once_flag once;
   std::call_once(once, [] {
+#ifndef __EMSCRIPTEN__
     // Kept loaded for the life of the process: SDL opens the same library and the handler stays set.
     void* library = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
     if (!library) return;
     auto set = reinterpret_cast<SetHandler>(::dlsym(library, "snd_lib_error_set_handler"));
     if (set) set(&toLog);
+#endif
   });
 }
 

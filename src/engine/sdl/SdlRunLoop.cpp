@@ -48,30 +48,38 @@ void SdlRunLoop::noteFrame(SdlRenderSystem* renderer, int64_t drawnBefore) {
            engine_.nextWakeTime() > step;
 }
 
-void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame) {
+void SdlRunLoop::frame(double t, bool afterGap, const std::function<void()>& afterFrame) {
   SdlRenderSystem* renderer = engine_.system<SdlRenderSystem>();
+  int64_t drawn = renderer ? renderer->framesDrawn() : 0;
+  if (afterGap) {
+    engine_.runFrameAfterIdle(t - last_);
+    ++stillFrames_;
+  } else {
+    engine_.runFrame();
+  }
+  last_ = t;
+  if (afterFrame) afterFrame();
+  noteFrame(renderer, drawn);
+}
+
+void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame) {
+#ifdef __EMSCRIPTEN__
+  if (maxFrames == 0) return runInBrowser(afterFrame);
+#endif
   double step = engine_.time().step > 0 ? engine_.time().step : 1.0 / 60.0;
-  double next = now(), last = next;
+  double next = now();
+  last_ = next;
   int64_t frames = 0;
-  auto frame = [&](double t, bool afterGap) {
-    int64_t drawn = renderer ? renderer->framesDrawn() : 0;
-    if (afterGap) {
-      engine_.runFrameAfterIdle(t - last);
-      ++stillFrames_;
-    } else {
-      engine_.runFrame();
-    }
-    last = t;
+  auto runOne = [&](double t, bool afterGap) {
+    frame(t, afterGap, afterFrame);
     ++frames;
-    if (afterFrame) afterFrame();
-    noteFrame(renderer, drawn);
   };
   while (!quit_ && !input_.quitRequested()) {
     bool events = pumpEvents();
     if (input_.quitRequested()) break;
     double t = now();
     if (still_) {
-      double due = last + std::min(kStillHeartbeat, engine_.nextWakeTime());
+      double due = last_ + std::min(kStillHeartbeat, engine_.nextWakeTime());
       bool woke = events;
       if (!woke && t < due) {
         woke = waitEvent(due - t);
@@ -80,11 +88,11 @@ void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame)
       }
       if (!woke && t + 0.0002 < due) continue;
       // One frame over the gap; an event brings the loop back to full pace.
-      frame(t, true);
+      runOne(t, true);
       if (woke) still_ = false, unchanged_ = 0;
       next = t + step;
     } else if (t + 0.0002 >= next) {
-      frame(t, false);
+      runOne(t, false);
       next += step;
       if (t - next > 0.25) next = t + step;  // far behind (a stall): do not rush to catch up
     } else {

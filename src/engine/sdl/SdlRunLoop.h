@@ -3,7 +3,8 @@
 // events applied between them, sleeping in the event queue until the next frame is due. Once the
 // picture has stayed the same for a while and nothing waits on the clock, the loop goes still: it
 // sleeps until an input event, the engine's next timed wake, or a slow heartbeat, and then runs one
-// frame covering the gap.
+// frame covering the gap. In a browser the page's animation callback drives the same frames instead
+// (the browser cannot be waited on): run() with no frame limit hands the loop to it and does not return.
 #include <cstdint>
 #include <functional>
 
@@ -37,6 +38,13 @@ class SdlRunLoop {
   bool waitEvent(double seconds);
   // After a frame: counts unchanged pictures and decides whether the loop may go still.
   void noteFrame(SdlRenderSystem* renderer, int64_t drawnBefore);
+  // Runs one logical frame at real time t (one covering the gap since the last frame when afterGap),
+  // then afterFrame and the stillness count.
+  void frame(double t, bool afterGap, const std::function<void()>& afterFrame);
+  // Hands the frames to the browser's animation callback (browser builds only).
+  void runInBrowser(const std::function<void()>& afterFrame);
+  // One animation callback: the events, then the frames now due (or one frame after a still gap).
+  void browserTick();
 
   Engine& engine_;
   SdlInput& input_;
@@ -44,6 +52,11 @@ class SdlRunLoop {
   bool still_ = false;
   int unchanged_ = 0;
   int64_t stillFrames_ = 0;
+  // Real time of the last frame run.
+  double last_ = 0;
+  // The browser loop's state between callbacks.
+  std::function<void()> browserAfterFrame_;
+  double browserNext_ = 0;
 };
 
 }  // namespace engine

@@ -115,9 +115,16 @@ Vec2 SdlWindow::toScreen(Vec2 p) const {
 }
 
 Vec2 SdlWindow::touchToScreen(float nx, float ny) const {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  return {nx * ow - viewport_.x, ny * oh - viewport_.y};
+  // SDL's renderer hands finger positions over relative to its viewport (the game area once a frame
+  // was drawn, the whole output before that), not to the window.
+  SDL_Rect v{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &v);
+  if (v.w <= 0 || v.h <= 0) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    v = {0, 0, ow, oh};
+  }
+  return {v.x + nx * v.w - viewport_.x, v.y + ny * v.h - viewport_.y};
 }
 
 void SdlWindow::beginDraw() {

@@ -45,7 +45,8 @@ class SdlWindow {
   Vec2 screenSize() const { return {viewport_.w, viewport_.h}; }
   // A point in window coordinates to game screen pixels.
   Vec2 toScreen(Vec2 windowPoint) const;
-  // A normalised touch point (0..1 of the window) to game screen pixels.
+  // A finger event's normalised point (0..1 of the renderer's viewport, as SDL delivers it) to game
+  // screen pixels.
   Vec2 touchToScreen(float nx, float ny) const;
   // Clears the whole window (the letterbox bars) to black and sets the game viewport.
   void beginDraw();

@@ -28,7 +28,7 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
     c.clipped = n.clipped;
     c.clip = n.clip;
     auto* button = o.getComponent<Button>();
-    if (auto* img = o.getComponent<Image>(); img && img->visible) {
+    if (Image* img = n.image; img && img->visible) {
       auto* mask = o.getComponent<Mask>();
       if (!(mask && !mask->showMaskGraphic)) {
         Color col = img->color;
@@ -57,7 +57,7 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
         }
       }
     }
-    if (auto* txt = o.getComponent<Text>(); txt && txt->visible && !txt->text.empty()) {
+    if (Text* txt = n.text; txt && txt->visible && !txt->text.empty()) {
       Color col = txt->color;
       col.a *= n.alpha;
       if (col.a > 0) {

@@ -5,9 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -45,6 +47,36 @@ Rect intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The components the layout reads, found in one pass over the object's list (the first of each
+// type, as getComponent answers).
+struct Parts {
+  RectTransform* rect = nullptr;
+  Button* button = nullptr;
+  CanvasGroup* group = nullptr;
+  Mask* mask = nullptr;
+  Slider* slider = nullptr;
+  Image* image = nullptr;
+  Text* text = nullptr;
+
+  explicit Parts(const GameObject& o) {
+    for (const auto& c : o.components()) {
+      TypeId t = c->typeId();
+      Component* p = c.get();
+      if (t == typeIdOf<RectTransform>()) pick(rect, p);
+      else if (t == typeIdOf<Image>()) pick(image, p);
+      else if (t == typeIdOf<Text>()) pick(text, p);
+      else if (t == typeIdOf<Button>()) pick(button, p);
+      else if (t == typeIdOf<CanvasGroup>()) pick(group, p);
+      else if (t == typeIdOf<Mask>()) pick(mask, p);
+      else if (t == typeIdOf<Slider>()) pick(slider, p);
+    }
+  }
+  template <class T>
+  static void pick(T*& slot, Component* c) {
+    if (!slot) slot = static_cast<T*>(c);
+  }
+};
+
 struct Walker {
   Vec2 screen;
   float sf;
@@ -59,7 +91,8 @@ struct Walker {
   void visit(GameObject& o, const Rect& parent, const Affine& parentT, const Turn& parentTurn,
              const UiNode& inherited) const {
     if (!o.activeSelf()) return;
-    auto* rt = o.getComponent<RectTransform>();
+    Parts parts(o);
+    RectTransform* rt = parts.rect;
     Rect local = rt ? rt->layoutIn(parent) : parent;
     Vec3 lp = o.localPosition();
     local.x += lp.x;
@@ -70,7 +103,9 @@ struct Walker {
     Vec2 s{ls.x, ls.y};
     UiNode node = inherited;
     node.object = &o;
-    auto* button = o.getComponent<Button>();
+    node.image = parts.image;
+    node.text = parts.text;
+    Button* button = parts.button;
     if (button && button->pressed()) {
       s = s * button->pressedScale;
       node.pressedLook = true;
@@ -87,25 +122,24 @@ struct Walker {
     Turn turn = parentTurn.then(-o.localRotation(), {pivotCanvas.x * sf, screen.y - pivotCanvas.y * sf});
     node.center = turn.apply(node.rect.center());
     node.rotation = turn.degrees;
-    if (auto* g = o.getComponent<CanvasGroup>()) {
+    if (CanvasGroup* g = parts.group) {
       node.alpha *= g->alpha;
       node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
       node.interactable = node.interactable && g->interactable;
     }
     if (rt) rt->setScreenRect(node.rect);
     out->push_back(node);
-    UiNode forChildren = node;
-    if (o.getComponent<Mask>()) {
-      forChildren.clip = node.clipped ? intersect(node.clip, node.rect) : node.rect;
-      forChildren.clipped = true;
+    if (parts.mask) {
+      node.clip = node.clipped ? intersect(node.clip, node.rect) : node.rect;
+      node.clipped = true;
     }
-    if (auto* slider = o.getComponent<Slider>())
+    if (Slider* slider = parts.slider)
       if (GameObject* fill = slider->fillObject())
         if (auto* frt = fill->getComponent<RectTransform>()) {
           frt->anchorMin.x = 0;
           frt->anchorMax.x = slider->normalizedValue();
         }
-    for (auto& ch : o.children()) visit(*ch, local, t, turn, forChildren);
+    for (auto& ch : o.children()) visit(*ch, local, t, turn, node);
   }
 };
 
@@ -113,18 +147,27 @@ struct Walker {
 
 std::vector<UiNode> CanvasLayout::layout(const Canvas& canvas, Vec2 screen) {
   std::vector<UiNode> out;
+  layoutInto(canvas, screen, out);
+  return out;
+}
+
+void CanvasLayout::layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiNode>& out) {
+  out.clear();
   GameObject* root = canvas.gameObject();
-  if (!root || !root->activeInHierarchy()) return out;
+  if (!root || !root->activeInHierarchy()) return;
   float sf = canvas.scaleFactor(screen);
   Vec2 size = screen / sf;
   Walker w{screen, sf, &out};
   UiNode rootNode;
+  Parts parts(*root);
   rootNode.object = root;
+  rootNode.image = parts.image;
+  rootNode.text = parts.text;
   rootNode.rect = {0, 0, screen.x, screen.y};
   rootNode.scale = 1;
   rootNode.center = rootNode.rect.center();
-  if (auto* rt = root->getComponent<RectTransform>()) rt->setScreenRect(rootNode.rect);
-  if (auto* g = root->getComponent<CanvasGroup>()) {
+  if (RectTransform* rt = parts.rect) rt->setScreenRect(rootNode.rect);
+  if (CanvasGroup* g = parts.group) {
     rootNode.alpha = g->alpha;
     rootNode.blocksRaycasts = g->blocksRaycasts;
     rootNode.interactable = g->interactable;
@@ -132,7 +175,6 @@ std::vector<UiNode> CanvasLayout::layout(const Canvas& canvas, Vec2 screen) {
   out.push_back(rootNode);
   Rect full{0, 0, size.x, size.y};
   for (auto& ch : root->children()) w.visit(*ch, full, Affine{}, Turn{}, rootNode);
-  return out;
 }
 
 Rect CanvasLayout::screenRectOf(const GameObject& object, Vec2 screen) {

@@ -12,6 +12,8 @@
 namespace engine {
 
 class Canvas;
+class Image;
+class Text;
 
 struct UiNode {
   GameObject* object = nullptr;
@@ -25,12 +27,16 @@ struct UiNode {
   bool pressedLook = false;   // lies below a pressed button
   Vec2 center;                // screen pixels: the rectangle's centre after the turns above and its own
   float rotation = 0;         // degrees, clockwise on screen: its own turn and its parents'
+  Image* image = nullptr;     // the element's own image, if any
+  Text* text = nullptr;       // the element's own text, if any
 };
 
 class CanvasLayout {
  public:
   // Lays out the canvas on its object for the screen size.
   static std::vector<UiNode> layout(const Canvas& canvas, Vec2 screen);
+  // Lays out the canvas into `out` (cleared first), reusing its storage.
+  static void layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiNode>& out);
   // The screen rectangle of one element (lays out its canvas); empty when it is not on a canvas.
   static Rect screenRectOf(const GameObject& object, Vec2 screen);
 };

@@ -26,7 +26,7 @@ Button* UiSystem::buttonAbove(GameObject* object) {
 Button* UiSystem::pressedButton() const { return static_cast<Button*>(pressed_.get()); }
 
 bool UiSystem::isPointerOverUI(Vec2 p) const {
-  return !UiRaycast::raycastAll(engine_, p, engine_.input().screenSize()).empty();
+  return UiRaycast::hitsAny(engine_, p, engine_.input().screenSize());
 }
 
 bool UiSystem::isPointerOverUI(int fingerId) const {

@@ -9,9 +9,8 @@
 #include <cstring>
 #include <memory>
 
-#include <curl/curl.h>
-
 #include "engine/core/Log.h"
+#include "engine/net/HttpGet.h"
 
 namespace platform {
 
@@ -28,8 +27,6 @@ std::unique_ptr<EventLog>& current() {
 }
 
 void forgetInheritedLog() { (void)current().release(); }
-
-size_t discard(char*, size_t size, size_t n, void*) { return size * n; }
 
 bool httpUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 }  // namespace
@@ -162,28 +159,14 @@ void EventLog::write(const std::string& text) {
 }
 
 void EventLog::post(const std::string& line) {
-  CURL* curl = curl_easy_init();
-  if (!curl) return;
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-  curl_easy_setopt(curl, CURLOPT_URL, config_.collectorUrl.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, config_.timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, config_.timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, line.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(line.size()));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
-  CURLcode rc = curl_easy_perform(curl);
-  long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
-  if (rc == CURLE_OK && status >= 200 && status < 300) return;
+  engine::WebRequestOptions options;
+  options.connectTimeoutMs = options.timeoutMs = config_.timeoutMs;
+  engine::WebResponse r = engine::httpPost(config_.collectorUrl, "application/json", line, options);
+  if (r.ok && r.status >= 200 && r.status < 300) return;
   if (!postFailed_) {
     postFailed_ = true;
     engine::Log::warning("[Analytics] the collector did not take an event (" +
-                         std::string(rc == CURLE_OK ? "HTTP " + std::to_string(status) : curl_easy_strerror(rc)) +
+                         (r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error) +
                          "): later failures are not reported");
   }
 }
