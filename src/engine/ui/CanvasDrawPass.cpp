@@ -45,8 +45,9 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
             }
           c.kind = img->sprite.empty() ? DrawKind::Fill : DrawKind::Sprite;
           c.sprite = img->sprite;
-          c.center = r.center();
+          c.center = n.center;  // a kept aspect shrinks the picture about its centre
           c.size = {r.w, r.h};
+          c.rotation = n.rotation;
           c.color = col;
           c.fill = img->fillMethod;
           c.fillAmount = img->fillAmount;
@@ -66,7 +67,7 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
         t.order = canvas.sortingOrder;
         t.clipped = n.clipped;
         t.clip = n.clip;
-        t.center = n.rect.center();
+        t.center = n.center;  // texts follow a turned parent but are drawn upright
         t.size = {n.rect.w, n.rect.h};
         t.color = col;
         t.text = txt->text;

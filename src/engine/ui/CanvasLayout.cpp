@@ -22,6 +22,25 @@ struct Affine {
   Vec2 apply(Vec2 p) const { return {offset.x + p.x * k.x, offset.y + p.y * k.y}; }
 };
 
+// A turn on screen: p -> pivot + R(degrees clockwise) (p - pivot), composed with the turns above.
+struct Turn {
+  float degrees = 0;
+  Vec2 offset{0, 0};  // apply(p) = R p + offset
+  Vec2 apply(Vec2 p) const {
+    if (degrees == 0) return p + offset;
+    return rotateDeg(p, degrees) + offset;  // y down: a positive angle turns clockwise
+  }
+  // This turn followed after a further one of `deg` about `pivot` (both in unturned screen pixels).
+  Turn then(float deg, Vec2 pivot) const {
+    if (deg == 0) return *this;
+    Turn t;
+    t.degrees = degrees + deg;
+    // apply(pivot + R_deg (p - pivot)) = R_total p + apply(pivot) - R_total pivot
+    t.offset = apply(pivot) - rotateDeg(pivot, t.degrees);
+    return t;
+  }
+};
+
 Rect intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -69,7 +88,8 @@ struct Walker {
     return {x0 * sf, screen.y - y1 * sf, (x1 - x0) * sf, (y1 - y0) * sf};
   }
 
-  void visit(GameObject& o, const Rect& parent, const Affine& parentT, const UiNode& inherited) const {
+  void visit(GameObject& o, const Rect& parent, const Affine& parentT, const Turn& parentTurn,
+             const UiNode& inherited) const {
     if (!o.activeSelf()) return;
     Parts parts(o);
     RectTransform* rt = parts.rect;
@@ -97,6 +117,11 @@ struct Walker {
     t.offset = base;
     node.rect = toScreen(local, t);
     node.scale = std::abs(t.k.y);
+    // The object's z angle turns counter-clockwise, as it looks on screen.
+    Vec2 pivotCanvas = parentT.apply(pivotPos);
+    Turn turn = parentTurn.then(-o.localRotation(), {pivotCanvas.x * sf, screen.y - pivotCanvas.y * sf});
+    node.center = turn.apply(node.rect.center());
+    node.rotation = turn.degrees;
     if (CanvasGroup* g = parts.group) {
       node.alpha *= g->alpha;
       node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
@@ -114,7 +139,7 @@ struct Walker {
           frt->anchorMin.x = 0;
           frt->anchorMax.x = slider->normalizedValue();
         }
-    for (auto& ch : o.children()) visit(*ch, local, t, node);
+    for (auto& ch : o.children()) visit(*ch, local, t, turn, node);
   }
 };
 
@@ -140,6 +165,7 @@ void CanvasLayout::layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiN
   rootNode.text = parts.text;
   rootNode.rect = {0, 0, screen.x, screen.y};
   rootNode.scale = 1;
+  rootNode.center = rootNode.rect.center();
   if (RectTransform* rt = parts.rect) rt->setScreenRect(rootNode.rect);
   if (CanvasGroup* g = parts.group) {
     rootNode.alpha = g->alpha;
@@ -148,7 +174,7 @@ void CanvasLayout::layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiN
   }
   out.push_back(rootNode);
   Rect full{0, 0, size.x, size.y};
-  for (auto& ch : root->children()) w.visit(*ch, full, Affine{}, rootNode);
+  for (auto& ch : root->children()) w.visit(*ch, full, Affine{}, Turn{}, rootNode);
 }
 
 Rect CanvasLayout::screenRectOf(const GameObject& object, Vec2 screen) {

@@ -2,6 +2,8 @@
 // Lays out one canvas tree for a screen size: every active element's screen rectangle (pixels,
 // y down), its mask clip, its effective alpha and whether it takes pointer events, in drawing order
 // (parents before children, siblings in order). Stores each element's rectangle in its RectTransform.
+// An object's z rotation turns it and its children about its pivot on screen; the rectangle stays the
+// unturned one (hit tests and mask clips are axis-aligned), the turn is given by `center` and `rotation`.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +25,8 @@ struct UiNode {
   bool interactable = true;   // no canvas group above turns interaction off
   float scale = 1;            // accumulated uniform scale (for text sizes)
   bool pressedLook = false;   // lies below a pressed button
+  Vec2 center;                // screen pixels: the rectangle's centre after the turns above and its own
+  float rotation = 0;         // degrees, clockwise on screen: its own turn and its parents'
   Image* image = nullptr;     // the element's own image, if any
   Text* text = nullptr;       // the element's own text, if any
 };

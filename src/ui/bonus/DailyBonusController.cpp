@@ -37,7 +37,6 @@ void DailyBonusController::readFields(engine::FieldReader& r) {
   luckyDialog = r.object("luckyDialog");
   TurnTableBackground = r.object("TurnTableBackground");
   closeButton = r.object("closeButton");
-  glows = r.objects("glows");
   luckRewardSprites = r.sprites("luckRewardSprites");
   r.read("spinSeconds", spinSeconds);
   r.read("holdSeconds", holdSeconds);
@@ -69,20 +68,12 @@ void DailyBonusController::onEnable() {
   if (zhuanpan) engine().tweens().kill(zhuanpan);
   LuckyPrize::PayLeftOver();
   spined = false;
-  showAngle(0);
+  if (zhuanpan) zhuanpan->setLocalRotation(0);
   size_t face = size_t(luckytype);
   if (face < luckRewardSprites.size())
     if (auto* img = TurnTableBackground ? TurnTableBackground->getComponent<engine::Image>() : nullptr)
       img->setSprite(luckRewardSprites[face]);
   if (closeButton) closeButton->setActive(true);
-}
-
-void DailyBonusController::showAngle(float degrees) {
-  if (zhuanpan) zhuanpan->setLocalRotation(degrees);
-  // The face stands still on screen; the light runs round to the segment under the pointer.
-  float at = std::fmod(std::fmod(-degrees, 360.0f) + 360.0f, 360.0f);
-  int lit = int(std::lround(at / 60.0f)) % 6;
-  for (size_t i = 0; i < glows.size(); ++i) glows[i]->setActive(int(i) == lit);
 }
 
 void DailyBonusController::comfirmOk() {
@@ -111,17 +102,13 @@ void DailyBonusController::comfirmOk() {
   if (closeButton) closeButton->setActive(false);
 
   if (!zhuanpan) return pay(amount);
-  // Five turns and a bit; then a still hold on the wheel (the screen reads as busy), then the prize.
-  // Both tweens live on the wheel, so they end with it.
+  // The face turns five times and a bit, bringing the won segment under the pointer; then a still
+  // hold on the wheel (the screen reads as busy), then the prize. Both tweens live on the face, so
+  // they end with it.
   engine::Engine& e = engine();
   e.tweens().rotate(zhuanpan, angle - 1800, spinSeconds).setEase(engine::Ease::OutQuart).onComplete([this, &e, amount] {
-    showAngle(zhuanpan->localRotation());
     e.tweens().rotate(zhuanpan, zhuanpan->localRotation(), holdSeconds).onComplete([this, amount] { pay(amount); });
   });
-}
-
-void DailyBonusController::update() {
-  if (spined && zhuanpan) showAngle(zhuanpan->localRotation());
 }
 
 void DailyBonusController::pay(int n) {

@@ -23,11 +23,10 @@ struct LuckSpinCost {
 
 class DailyBonusController : public engine::Behaviour {
  public:
-  engine::GameObject* zhuanpan = nullptr;             // the wheel that turns
+  engine::GameObject* zhuanpan = nullptr;             // the wheel that turns (its face)
   engine::GameObject* luckyDialog = nullptr;          // hidden after the spin
   engine::GameObject* TurnTableBackground = nullptr;  // the wheel face
   engine::GameObject* closeButton = nullptr;          // put off the spin (hidden while it turns)
-  std::vector<engine::GameObject*> glows;             // the segment under the pointer, by face position
   std::vector<std::string> luckRewardSprites;         // one face per kind
   LuckType luckytype = LuckType::COIN;
   LuckSpinCost cost;
@@ -45,8 +44,6 @@ class DailyBonusController : public engine::Behaviour {
   void readFields(engine::FieldReader& r);
   // Shown: the wheel at rest on the kind's face, ready to spin.
   void onEnable() override;
-  // While turning: the light follows the wheel.
-  void update() override;
 
   // Opens the screen's wheel of that kind with what a spin costs; false when the screen has none.
   static bool Show(engine::Engine& e, LuckType type, LuckSpinCost cost = {});
@@ -58,6 +55,5 @@ class DailyBonusController : public engine::Behaviour {
   int Choose(LuckType type, float r) const;
 
  private:
-  void showAngle(float degrees);
   void pay(int amount);
 };

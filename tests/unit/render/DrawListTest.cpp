@@ -77,6 +77,58 @@ TEST(DrawList, OverlayCanvasDrawsOverEveryLayerAndCameraCanvasSortsWithTheWorld)
   EXPECT_EQ(s.order(), (std::vector<std::string>{"fill", "ball", "wide"}));
 }
 
+// A panel turned a quarter about its lower-left corner carries its corner child round with it; the
+// child's own turn about its own pivot (its outer corner) adds to the angle and moves it; hit rectangles stay the unturned ones.
+TEST(DrawList, TurnedInterfaceImagesTurnAboutTheirPivotWithTheirChildren) {
+  Scene s;
+  GameObject* c = s.e.createObject("Canvas");
+  c->addComponent<RectTransform>();
+  c->addComponent<Canvas>();
+  auto element = [&](const char* sprite, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 size) {
+    GameObject* o = s.e.createObject(sprite, parent);
+    auto* rt = o->addComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->pivot = pivot;
+    rt->sizeDelta = size;
+    o->addComponent<Image>()->sprite = sprite;
+    return o;
+  };
+  // The panel spans x 340..740, y 760..1160 on screen whatever its pivot.
+  GameObject* panel = element("wide", c, {.5f, .5f}, {0, 0}, {400, 400});
+  panel->getComponent<RectTransform>()->anchoredPosition = {-200, -200};
+  GameObject* corner = element("ball", panel, {1, 1}, {1, 1}, {100, 100});
+  corner->getComponent<RectTransform>()->anchoredPosition = {0, 0};
+  struct Case {
+    float panelDeg, cornerDeg;
+    Vec2 panelCenter, cornerCenter;
+    float panelRot, cornerRot;  // clockwise on screen
+  };
+  const Case cases[] = {
+      {0, 0, {540, 960}, {690, 810}, 0, 0},
+      {90, 0, {140, 960}, {-10, 810}, -90, -90},
+      {90, 90, {140, 960}, {-10, 710}, -90, -180},
+      {-90, 0, {540, 1360}, {690, 1510}, 90, 90},
+  };
+  for (const Case& k : cases) {
+    panel->setLocalRotation(k.panelDeg);
+    corner->setLocalRotation(k.cornerDeg);
+    DrawList list;
+    s.builder.build(s.e, s.screen, list);
+    ASSERT_EQ(list.commands.size(), 2u);
+    const DrawCommand& p = list.commands[0];
+    const DrawCommand& q = list.commands[1];
+    SCOPED_TRACE(k.panelDeg);
+    EXPECT_NEAR(p.center.x, k.panelCenter.x, 0.01f);
+    EXPECT_NEAR(p.center.y, k.panelCenter.y, 0.01f);
+    EXPECT_NEAR(q.center.x, k.cornerCenter.x, 0.01f);
+    EXPECT_NEAR(q.center.y, k.cornerCenter.y, 0.01f);
+    EXPECT_NEAR(p.rotation, k.panelRot, 0.01f);
+    EXPECT_NEAR(q.rotation, k.cornerRot, 0.01f);
+    Rect hit = panel->getComponent<RectTransform>()->screenRect();
+    EXPECT_EQ(hit, (Rect{340, 760, 400, 400}));
+  }
+}
+
 TEST(DrawList, SpriteSizeFollowsPixelsPerUnitScaleAndCamera) {
   Scene s;
   SpriteRenderer* r = s.sprite("ball", "Default", 0, {1, 2, 0});
