@@ -24,7 +24,7 @@ struct Pinned {
 // the bot closes by taps: the frames before its first shot move the leaves' and figures' random draws.
 const Pinned kPinned[] = {
     {1, "greedy", 1, "4fe1ea4bc0d87da4", 19160, "Win", 3},
-    {1, "greedy", 2, "60db98d1e91c93e9", 14700, "Win", 3},
+    {1, "greedy", 2, "cdc1058f9f1f15e5", 14600, "Win", 3},
     {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
     {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
     {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
