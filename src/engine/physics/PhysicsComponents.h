@@ -9,7 +9,7 @@
 // whose behaviours listens for a kind of Stay (found at its first one) is sent no more of that kind
 // until a component is added to it.
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -167,7 +167,10 @@ class PhysicsSystem : public System {
 
   Engine& engine_;
   PhysicsWorld world_;
-  std::unordered_map<uint64_t, BodyEntry> bodies_;
+  // Walked in key order, never in hash order: the order bodies are enabled, reshaped and moved in is
+  // the order the physics world files them in, which decides its contacts; in hash buckets that
+  // order would follow how many objects the screens happen to hold (a badge on a closed dialog).
+  std::map<uint64_t, BodyEntry> bodies_;
   std::vector<ContactEvent> pending_;
   std::vector<BodyEntry*> pulled_;  // the enabled dynamic bodies of the last push, read back after the step
 };

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "SimPool.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Pinned {
   int level;
@@ -37,24 +42,89 @@ const Pinned kPinned[] = {
     {20, "greedy", 1, "0ed365ce166c8994", 11060, "GameOver", 19},
 };
 
-TEST(BotReportPin, PlaysEndAsPinned) {
+std::string gameAssets() {
   const char* env = std::getenv("PLINKORA_ASSETS");
+  return env ? env : PLINKORA_BINARY_DIR "/assets";
+}
+
+SimResult playPinned(const Pinned& p, const std::string& assets) {
+  SimJob job;
+  job.level.number = p.level;
+  job.bot = p.bot;
+  job.assets = assets;
+  job.reports = true;
+  std::vector<SimResult> runs = PlayRuns(job, 1, p.seed, 1, nullptr);
+  return runs.size() == 1 ? runs[0] : SimResult{};
+}
+
+std::string describe(const Pinned& p) {
+  return "level " + std::to_string(p.level) + " " + p.bot + " seed " + std::to_string(p.seed);
+}
+
+// Takes every behaviour of the named type out of a scene or template document; true if it found one.
+bool dropBehaviour(nlohmann::json& node, const std::string& type) {
+  bool found = false;
+  if (node.is_object()) {
+    if (auto it = node.find("behaviours"); it != node.end() && it->is_array()) {
+      auto& list = *it;
+      for (size_t i = list.size(); i-- > 0;)
+        if (list[i].is_object() && list[i].contains(type)) {
+          list.erase(i);
+          found = true;
+        }
+    }
+    for (auto& [key, value] : node.items()) found = dropBehaviour(value, type) || found;
+  } else if (node.is_array()) {
+    for (auto& value : node) found = dropBehaviour(value, type) || found;
+  }
+  return found;
+}
+
+TEST(BotReportPin, PlaysEndAsPinned) {
   for (const Pinned& p : kPinned) {
-    SimJob job;
-    job.level.number = p.level;
-    job.bot = p.bot;
-    job.assets = env ? env : PLINKORA_BINARY_DIR "/assets";
-    job.reports = true;
-    std::vector<SimResult> runs = PlayRuns(job, 1, p.seed, 1, nullptr);
-    ASSERT_EQ(runs.size(), 1u);
-    const SimResult& r = runs[0];
-    std::string where = "level " + std::to_string(p.level) + " " + p.bot + " seed " + std::to_string(p.seed);
+    SimResult r = playPinned(p, gameAssets());
+    std::string where = describe(p);
     ASSERT_TRUE(r.ok) << where << ": " << r.error;
     auto report = nlohmann::json::parse(r.run.report);
     EXPECT_EQ(report.at("boardHash").get<std::string>(), p.boardHash) << where;
     EXPECT_EQ(r.run.score, p.score) << where;
     EXPECT_EQ(r.run.state, p.state) << where;
     EXPECT_EQ(r.run.shots, p.shots) << where;
+  }
+}
+
+// A folder that goes with the test, failed or not.
+struct TempCopy {
+  fs::path path;
+  explicit TempCopy(const std::string& from)
+      : path(fs::temp_directory_path() / ("plinkora-no-badges-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::copy(from, path, fs::copy_options::recursive);
+  }
+  ~TempCopy() { fs::remove_all(path); }
+};
+
+// The video badges only show or hide buttons on closed dialogs and the map: a copy of the game
+// without any of them (a few objects fewer on the game screen) plays the same boards, won and lost.
+TEST(BotReportPin, VideoBadgesLeaveThePlaysAsTheyAre) {
+  TempCopy temp(gameAssets());
+  const fs::path& copy = temp.path;
+  int stripped = 0;
+  for (const char* folder : {"scenes", "templates"})
+    for (const auto& entry : fs::recursive_directory_iterator(copy / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      nlohmann::json doc = nlohmann::json::parse(std::ifstream(entry.path()));
+      if (!dropBehaviour(doc, "CheckVideo")) continue;
+      std::ofstream(entry.path(), std::ios::trunc) << doc.dump(1);
+      ++stripped;
+    }
+  ASSERT_GE(stripped, 3) << "the map and the two spin dialogs carry video badges";
+  for (const Pinned& p : {kPinned[1], kPinned[4]}) {
+    SimResult with = playPinned(p, gameAssets()), without = playPinned(p, copy.string());
+    ASSERT_TRUE(with.ok && without.ok) << describe(p) << ": " << with.error << without.error;
+    EXPECT_EQ(nlohmann::json::parse(with.run.report).at("boardHash"),
+              nlohmann::json::parse(without.run.report).at("boardHash")) << describe(p);
+    EXPECT_EQ(with.run.score, without.run.score) << describe(p);
   }
 }
 
