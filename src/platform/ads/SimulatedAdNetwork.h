@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/BrowserBuild.h"
+
 namespace platform {
 
 enum class AdEventKind {
@@ -27,14 +29,9 @@ struct AdEvent {
 };
 
 struct AdNetworkConfig {
-#ifdef __EMSCRIPTEN__
-  static constexpr bool kOwnThreadByDefault = false;  // a page's network runs on its main loop
-#else
-  static constexpr bool kOwnThreadByDefault = true;
-#endif
   int fillPercent = 100;   // chance in percent that a load is filled
   std::uint64_t seed = 1;  // seed of the fill draws
-  bool ownThread = kOwnThreadByDefault;  // false: the work is done by pump() on the caller's thread
+  bool ownThread = !engine::kBrowserBuild;  // false: pump() does the work on the caller's thread
 };
 
 enum class AdRequest { Start, LoadReward, LoadInterstitial, LoadBanner };
