@@ -28,6 +28,8 @@ const LEVEL_END = [
 ];
 // What a level opens with before play: its tutorial (a tap anywhere closes it) and its help page.
 const LEVEL_START = [['Canvas/YinDaoPlay', 'Canvas/YinDaoPlay'], ['Canvas/Tutorial/Page', 'Canvas/Tutorial/Page/Image/Close']];
+// What the map may open with by itself (the day's sign-in calendar), and its "later" button.
+const MAP_OPENS = [['Canvas/DailyReawrd', 'Canvas/DailyReawrd/Image/Close']];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page's folder as served: the built page, and a level server under panda/ whose level 1 has ten
@@ -122,6 +124,25 @@ class Game {
     await sleep(150);
     await ts.touchEnd();
   }
+  // Closes an open ad overlay as a player does: waits for its Close (shown once the video has played)
+  // and taps it. True when there was one.
+  async passAd() {
+    if (!(await this.rect('AdCanvas/AdOverlay'))) return false;
+    await this.shot('interstitial');
+    await this.tap('AdCanvas/AdOverlay/Close', 60);
+    await this.until('the ad overlay closed', async () => !(await this.rect('AdCanvas/AdOverlay')), 20);
+    return true;
+  }
+  // Closes whatever the map opened by itself, as a player who leaves it for later.
+  async closeMapPopups() {
+    await sleep(1000);
+    for (const [shown, close] of MAP_OPENS)
+      if (await this.rect(shown)) {
+        await this.shot(`map-opens-with-${shown.split('/').pop()}`);
+        await this.tap(close);
+        await sleep(800);
+      }
+  }
   async profile() {
     const out = {};
     for (const key of PROFILE_KEYS) {
@@ -191,6 +212,7 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   await game.tap('Canvas/PlayMain');
   await game.scene('map');
   await game.shot('map');
+  await game.closeMapPopups();
 
   await game.tap('Canvas/Map/Content/Level1');
   await game.tap('Canvas/MenuPlay/Image/Play');
@@ -219,15 +241,21 @@ test('a phone plays a level by touch and keeps its profile over a reload', { tim
   }
   assert.ok(ending, `the level ended within ${fired} touch shots`);
   await game.shot('level-end');
+  // A won level may open an interstitial over its dialog: the player waits for its Close and taps it.
   // Out of moves asks first; giving up there leads to the lost-level dialog.
+  let adsPassed = 0;
   while (ending) {
+    if (await game.passAd()) ++adsPassed;
     await game.tap(ending.leave);
     ending = null;
     await sleep(800);
+    if (await game.passAd()) ++adsPassed;
     for (const [dialog, leave] of LEVEL_END) if (await game.rect(dialog)) ending = { dialog, leave };
   }
+  console.log(`interstitials closed by touch: ${adsPassed}`);
   await game.scene('map', 60);
   await game.shot('map-after-level');
+  await game.closeMapPopups();
   await game.hide();
   const played = await game.profile();
   assert.notDeepEqual(played, fresh, 'the level changed the profile (a life, stars or coins)');

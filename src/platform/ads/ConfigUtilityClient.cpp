@@ -157,6 +157,8 @@ void ConfigUtilityClient::scheduleRetry(AdRequest what) {
 void ConfigUtilityClient::tick(engine::Engine& e) {
   engine_ = &e;
   if (cleaned_) return;
+  // A network on the main loop answers here; its events arrive at the next frame.
+  network_->pump();
   // A run without a window is replayable: whatever was asked of the network by now is answered at
   // the next frame, however busy the machine is. A window never waits.
   if (headless() && !network_->waitIdle(std::chrono::seconds(2)))

@@ -4,7 +4,7 @@ namespace platform {
 
 SimulatedAdNetwork::SimulatedAdNetwork(AdNetworkConfig config, Post post, Deliver deliver)
     : config_(config), post_(std::move(post)), deliver_(std::move(deliver)), rng_(config.seed * 2 + 1) {
-  worker_ = std::thread([this] { run(); });
+  if (config_.ownThread) worker_ = std::thread([this] { run(); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { stop(); }
@@ -57,6 +57,10 @@ void SimulatedAdNetwork::emit(const AdEvent& event) {
 }
 
 bool SimulatedAdNetwork::waitIdle(std::chrono::milliseconds timeout) {
+  if (!config_.ownThread) {
+    pump();
+    return true;
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   return idle_.wait_for(lock, timeout, [this] { return stopping_ || (jobs_.empty() && !busy_); });
 }
@@ -74,25 +78,40 @@ void SimulatedAdNetwork::run() {
       jobs_.pop_front();
       busy_ = true;
     }
-    if (!job.isRequest) {
-      emit(job.event);
-      continue;
-    }
-    switch (job.request) {
-      case AdRequest::Start:
-        emit({AdEventKind::ConfigUpdated});
-        emit({AdEventKind::MediationInitialised});
-        break;
-      case AdRequest::LoadReward:
-        emit({filled() ? AdEventKind::RewardLoaded : AdEventKind::RewardFailed});
-        break;
-      case AdRequest::LoadInterstitial:
-        emit({filled() ? AdEventKind::InterstitialLoaded : AdEventKind::InterstitialFailed});
-        break;
-      case AdRequest::LoadBanner:
-        emit({filled() ? AdEventKind::BannerLoaded : AdEventKind::BannerFailed});
-        break;
-    }
+    handle(job);
+  }
+}
+
+void SimulatedAdNetwork::pump() {
+  if (config_.ownThread) return;
+  std::deque<Job> jobs;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_) return;
+    jobs.swap(jobs_);
+  }
+  for (const Job& job : jobs) handle(job);
+}
+
+void SimulatedAdNetwork::handle(const Job& job) {
+  if (!job.isRequest) {
+    emit(job.event);
+    return;
+  }
+  switch (job.request) {
+    case AdRequest::Start:
+      emit({AdEventKind::ConfigUpdated});
+      emit({AdEventKind::MediationInitialised});
+      break;
+    case AdRequest::LoadReward:
+      emit({filled() ? AdEventKind::RewardLoaded : AdEventKind::RewardFailed});
+      break;
+    case AdRequest::LoadInterstitial:
+      emit({filled() ? AdEventKind::InterstitialLoaded : AdEventKind::InterstitialFailed});
+      break;
+    case AdRequest::LoadBanner:
+      emit({filled() ? AdEventKind::BannerLoaded : AdEventKind::BannerFailed});
+      break;
   }
 }
 

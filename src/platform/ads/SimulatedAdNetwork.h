@@ -2,6 +2,8 @@
 // The desktop's own ad network: a worker thread that fills requests with a fill rate drawn from a
 // seeded random source of its own (never the game's) and raises every event on that thread, handing it
 // to the main thread through a posting function, as a phone's SDK calls back from its own thread.
+// In a browser it has no thread: the main loop hands the work over by pump() each frame (a page's
+// main thread must never wait on a worker, and a worker started after the page's pool waits on it).
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "engine/core/BrowserBuild.h"
 
 namespace platform {
 
@@ -27,6 +31,7 @@ struct AdEvent {
 struct AdNetworkConfig {
   int fillPercent = 100;   // chance in percent that a load is filled
   std::uint64_t seed = 1;  // seed of the fill draws
+  bool ownThread = !engine::kBrowserBuild;  // false: pump() does the work on the caller's thread
 };
 
 enum class AdRequest { Start, LoadReward, LoadInterstitial, LoadBanner };
@@ -54,6 +59,8 @@ class SimulatedAdNetwork {
   bool waitIdle(std::chrono::milliseconds timeout);
   // Stops delivering and joins the worker. Safe to call twice.
   void stop();
+  // Without a thread of its own: answers everything asked so far, posting the events; else nothing.
+  void pump();
 
  private:
   struct Job {
@@ -62,6 +69,7 @@ class SimulatedAdNetwork {
     AdEvent event;
   };
   void run();
+  void handle(const Job& job);
   void emit(const AdEvent& event);
   bool filled();
 

@@ -46,10 +46,12 @@ class AdManagerRun : public ::testing::Test {
     AdManager::SetClientFactory(nullptr);
     AdRewardController::ResetForTests();
   }
-  void answer(const char* how) {
-    AdManager::SetClientFactory([how] {
+  // ownThread false: the network answers on the main loop, as in a browser.
+  void answer(const char* how, bool ownThread = true) {
+    AdManager::SetClientFactory([how, ownThread] {
       platform::AdClientConfig c;
       c.headlessAnswer = how;
+      c.network.ownThread = ownThread;
       return std::make_unique<platform::ConfigUtilityClient>(c);
     });
   }
@@ -69,32 +71,40 @@ class AdManagerRun : public ::testing::Test {
 };
 
 TEST_F(AdManagerRun, InterstitialsObeyTheRulesFromTheLevelEndAndFromTheLoadingOverlay) {
-  answer("finish");
-  AdManager* ads = AdManager::Instance();
-  ASSERT_TRUE(runUntil([&] { return ads->IsInterstitialADLoaded(); }));
-  engine::Prefs& prefs = engine::Prefs::global();
+  for (bool ownThread : {true, false}) {
+    SCOPED_TRACE(ownThread ? "network on its own thread" : "network on the main loop");
+    answer("finish", ownThread);
+    AdManager* ads = AdManager::Instance();
+    ASSERT_TRUE(runUntil([&] { return ads->IsInterstitialADLoaded(); }));
+    engine::Prefs& prefs = engine::Prefs::global();
 
-  prefs.setInt("OpenLevel", 7);
-  EXPECT_FALSE(ads->TryShowInterstitalAD());
-  prefs.setInt("OpenLevel", 3);
-  prefs.setInt("noads", 1);
-  EXPECT_FALSE(ads->TryShowInterstitalAD());
-  // The loading overlay asks the same rules: a player who bought no-ads sees none.
-  engine::GameObject* o = engine_.createObject("WaitForAds");
-  auto* wait = o->addComponent<WaitForAds>();
-  wait->Show();
-  runUntil([] { return false; }, 240);
-  EXPECT_FALSE(client(ads).overlayOpen());
+    prefs.setInt("OpenLevel", 7);
+    EXPECT_FALSE(ads->TryShowInterstitalAD());
+    prefs.setInt("OpenLevel", 3);
+    prefs.setInt("noads", 1);
+    EXPECT_FALSE(ads->TryShowInterstitalAD());
+    // The loading overlay asks the same rules: a player who bought no-ads sees none.
+    engine::GameObject* o = engine_.createObject("WaitForAds");
+    auto* wait = o->addComponent<WaitForAds>();
+    wait->Show();
+    runUntil([] { return false; }, 240);
+    EXPECT_FALSE(client(ads).overlayOpen());
 
-  prefs.setInt("noads", 0);
-  bool closed = false, shown = false;
-  EXPECT_TRUE(ads->TryShowInterstitalAD([&](bool s) { closed = true, shown = s; }));
-  ASSERT_TRUE(runUntil([&] { return client(ads).overlayOpen(); }));
-  EXPECT_FALSE(ads->IsInterstitialADLoaded()) << "shown once, then loaded again by the network";
-  ASSERT_TRUE(runUntil([&] { return closed; }));
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(prefs.getInt("Complete_AdDisplay_Count", 0), 1);
-  EXPECT_FALSE(prefs.getString(AdManager::lastShowInterstitalTimeKey).empty());
+    prefs.setInt("noads", 0);
+    prefs.deleteKey(AdManager::lastShowInterstitalTimeKey);
+    const int shownBefore = prefs.getInt("Complete_AdDisplay_Count", 0);
+    bool closed = false, shown = false;
+    EXPECT_TRUE(ads->TryShowInterstitalAD([&](bool s) { closed = true, shown = s; }));
+    ASSERT_TRUE(runUntil([&] { return client(ads).overlayOpen(); }));
+    EXPECT_FALSE(ads->IsInterstitialADLoaded()) << "shown once, then loaded again by the network";
+    ASSERT_TRUE(runUntil([&] { return closed; }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(prefs.getInt("Complete_AdDisplay_Count", 0), shownBefore + 1);
+    EXPECT_FALSE(prefs.getString(AdManager::lastShowInterstitalTimeKey).empty());
+    engine_.destroy(o);
+    engine_.destroy(ads->gameObject());
+    engine_.runFrame();
+  }
 }
 
 TEST_F(AdManagerRun, AVideoWatchedToItsEndPaysAndASkippedOneDoesNot) {
