@@ -4,6 +4,7 @@
 // a rebound limit of two, the fired ball without one, so both agree on the landing cell.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -71,8 +72,36 @@ inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int&
   }
 }
 
+// True when the cell under a world point is surely a free cell: the point lies well inside a cell of
+// its own row band (the row ShotGridCellAt tries first, away from every border where rounding could
+// pick another), and that row and the rows beside it hold no ball (bandEmpty[row] says so). False
+// says nothing. A tracing uses it to skip the lookups of the steps through the empty part of a board.
+inline bool ShotGridSurelyFree(const ShotGrid& g, const std::vector<uint8_t>& bandEmpty, float py, float px) {
+  const float margin = g.ballradius * 0.002f;
+  const float half = g.ballradius * 0.5f;
+  int k = static_cast<int>((g.baseY + half - py) / g.cuowei);
+  if (k < 0 || k >= static_cast<int>(bandEmpty.size()) || !bandEmpty[static_cast<size_t>(k)]) return false;
+  float dy = py - (g.baseY - static_cast<float>(k) * g.cuowei);
+  if (!(dy <= half - margin && dy >= half - g.cuowei + margin)) return false;
+  int last = (k % 2 == 0) ? g.columns - 1 : g.columns - 2;
+  float u = (px - g.baseX - ((k % 2 == 1) ? half : 0)) / g.ballradius;
+  if (!(u > -0.49f)) return false;
+  int c = static_cast<int>(u + 0.5f);  // the nearest column
+  return c <= last && std::abs(u - static_cast<float>(c)) <= 0.49f;
+}
+
+// Which rows ShotGridSurelyFree may count as empty: a row with no ball whose neighbours have none.
+inline std::vector<uint8_t> ShotGridEmptyBands(const std::vector<uint8_t>& rowHasBall) {
+  std::vector<uint8_t> out(rowHasBall.size(), 0);
+  for (size_t r = 0; r < rowHasBall.size(); ++r)
+    out[r] = !rowHasBall[r] && (r == 0 || !rowHasBall[r - 1]) && (r + 1 == rowHasBall.size() || !rowHasBall[r + 1]);
+  return out;
+}
+
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
-// instead of the grid's callbacks.
+// instead of the grid's callbacks. A board that also answers board.surelyFree(py, px) (true only
+// where cellAt would find a free cell) has the lookups of those steps skipped: the landing cell is
+// looked up once, for the last of them, when the path leaves them or ends.
 template <class Board>
 ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
                                int reboundLimit);
@@ -102,6 +131,9 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
   double nx = x, ny = y;
   // The direction changes only at a wall, so its cosine and sine are taken once per leg.
   double cosT = std::cos(theta), sinT = std::sin(theta);
+  // The last step whose cell surelyFree vouched for and that has not been looked up yet.
+  bool pendingFree = false;
+  float freeX = 0, freeY = 0;
   for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
     nx = x + cosT * s;
     double dy = sinT * s;
@@ -121,12 +153,26 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
     }
     ny = y + dy;
     y = ny;
+    if constexpr (requires { board.surelyFree(0.0f, 0.0f); }) {
+      if (board.surelyFree(static_cast<float>(ny), static_cast<float>(nx))) {
+        if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
+        freeX = static_cast<float>(nx);
+        freeY = static_cast<float>(ny);
+        pendingFree = true;
+        x = nx;
+        continue;
+      }
+    }
     int row = -1, col = -1;
     board.cellAt(static_cast<float>(ny), static_cast<float>(nx), row, col);
     bool gap = col < 0 && shotpath_detail::inEdgeGap(g, board, static_cast<float>(nx), static_cast<float>(ny));
     bool blocked = row < 0 || col < 0 || (row % 2 == 1 && col + 1 >= g.columns) ||
                    (row % 2 == 0 && col >= g.columns) || board.occupied(row, col);
     if (blocked) {
+      if (pendingFree) {
+        board.cellAt(freeY, freeX, out.row, out.col);
+        pendingFree = false;
+      }
       if (!gap) break;
       // Beside the end cell of a short row the path is under no cell and goes on; the last free
       // cell it crossed stays its landing cell.
@@ -136,8 +182,10 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
     if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
     out.row = row;
     out.col = col;
+    pendingFree = false;
     x = nx;
   }
+  if (pendingFree) board.cellAt(freeY, freeX, out.row, out.col);
   out.stop = {static_cast<float>(nx), static_cast<float>(ny)};
   return out;
 }

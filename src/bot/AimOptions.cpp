@@ -55,7 +55,9 @@ namespace {
 struct SweepBoard {
   const ShotGrid& g;
   const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
+  const std::vector<uint8_t>& bands;  // the rows surelyFree may count as empty (empty: none)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
+  bool surelyFree(float py, float px) const { return !bands.empty() && ShotGridSurelyFree(g, bands, py, px); }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
@@ -72,6 +74,7 @@ struct Sweep {
   ShotGrid grid;
   bool ready = false;
   std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
+  std::vector<uint8_t> bands;  // the rows with no ball in them or beside them (see takeBoard)
   // The game's pointer-over-interface test, laid out at the sweep's first need of it.
   mutable std::optional<engine::UiTargets> ui;
 
@@ -103,7 +106,7 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken}, ballStart, P, kNoReboundLimit);
+    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, bands}, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;
@@ -116,10 +119,14 @@ struct Sweep {
   void takeBoard() {
     if (!ready) return;
     taken.assign(static_cast<size_t>(grid.maxRow) * static_cast<size_t>(grid.columns), 0);
+    std::vector<uint8_t> rowHasBall(static_cast<size_t>(grid.maxRow), 0);
     for (int r = 0; r < grid.maxRow; ++r)
-      for (int c = 0; c < grid.columns; ++c)
-        taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] =
-            BallCreator::GetBallObject(r, c) != nullptr;
+      for (int c = 0; c < grid.columns; ++c) {
+        bool ball = BallCreator::GetBallObject(r, c) != nullptr;
+        taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] = ball;
+        rowHasBall[static_cast<size_t>(r)] |= ball;
+      }
+    bands = ShotGridEmptyBands(rowHasBall);
   }
 
   bool overInterface(engine::Vec2 screen) const {

@@ -114,6 +114,17 @@ struct GeometryBoard {
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
   bool occupied(int row, int col) const { return b.balls.count({row, col}) > 0; }
 };
+
+// The same board that also vouches for the steps through its empty rows, as the bot's sweep does.
+struct SkippingBoard : GeometryBoard {
+  std::vector<uint8_t> bands;
+  SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b} {
+    std::vector<uint8_t> rows(140, 0);
+    for (auto [r, c] : b.balls) rows[static_cast<size_t>(r)] = 1;
+    bands = ShotGridEmptyBands(rows);
+  }
+  bool surelyFree(float py, float px) const { return ShotGridSurelyFree(g, bands, py, px); }
+};
 }  // namespace
 
 TEST(ShotPath, GeometryCellLookupPicksTheSameCellAsAFullScan) {
@@ -131,22 +142,53 @@ TEST(ShotPath, GeometryCellLookupPicksTheSameCellAsAFullScan) {
 }
 
 TEST(ShotPath, TracingOnABoardMatchesTracingThroughTheCallbacks) {
-  FakeBoard b;
-  for (int c = 0; c <= 10; ++c) b.balls.insert({0, c});
-  b.balls.insert({1, 0});
-  b.balls.insert({1, 4});
-  b.balls.insert({2, 7});
-  ShotGrid g = b.grid();
-  for (int i = -80; i <= 80; ++i) {
-    engine::Vec2 target{i * 0.06f, 5};
-    for (int limit : {kNoReboundLimit, 2}) {
-      ShotPathResult a = TraceShotPath(g, {0, -5}, target, limit);
-      ShotPathResult o = TraceShotPathOn(g, GeometryBoard{g, b}, {0, -5}, target, limit);
-      EXPECT_EQ(a.row, o.row) << i;
-      EXPECT_EQ(a.col, o.col) << i;
-      EXPECT_EQ(a.rebounds.size(), o.rebounds.size()) << i;
-      EXPECT_EQ(a.stop.x, o.stop.x) << i;
-      EXPECT_EQ(a.stop.y, o.stop.y) << i;
+  // Boards with balls only at the top, and with a lone ball low down among empty rows (the path
+  // skips lookups below, between and above them), from the middle and from beside a wall.
+  std::vector<std::set<std::pair<int, int>>> boards(2);
+  for (int c = 0; c <= 10; ++c) boards[0].insert({0, c});
+  boards[0].insert({1, 0});
+  boards[0].insert({1, 4});
+  boards[0].insert({2, 7});
+  boards[1] = {{0, 3}, {9, 5}, {10, 9}};
+  for (const auto& balls : boards)
+    for (engine::Vec2 start : {engine::Vec2{0, -5}, engine::Vec2{4.7f, -3}}) {
+      FakeBoard b;
+      b.balls = balls;
+      ShotGrid g = b.grid();
+      for (int i = -80; i <= 80; ++i) {
+        engine::Vec2 target{i * 0.06f, 5};
+        for (int limit : {kNoReboundLimit, 2}) {
+          ShotPathResult a = TraceShotPath(g, start, target, limit);
+          ShotPathResult o = TraceShotPathOn(g, GeometryBoard{g, b}, start, target, limit);
+          ShotPathResult s = TraceShotPathOn(g, SkippingBoard(g, b), start, target, limit);
+          for (const ShotPathResult* r : {&o, &s}) {
+            EXPECT_EQ(a.row, r->row) << i;
+            EXPECT_EQ(a.col, r->col) << i;
+            EXPECT_EQ(a.rebounds, r->rebounds) << i;
+            EXPECT_EQ(a.stop.x, r->stop.x) << i;
+            EXPECT_EQ(a.stop.y, r->stop.y) << i;
+          }
+        }
+      }
     }
-  }
+}
+
+TEST(ShotPath, SurelyFreeVouchesOnlyForFreeCellsTheLookupFinds) {
+  FakeBoard b;
+  b.balls = {{0, 3}, {6, 2}, {7, 8}, {20, 0}};
+  ShotGrid g = b.grid();
+  SkippingBoard s(g, b);
+  int vouched = 0;
+  for (int iy = -40; iy <= 500; ++iy)
+    for (int ix = -140; ix <= 140; ++ix) {
+      float px = ix * 0.05f + 0.013f, py = 10.0f - iy * 0.05f;
+      if (!s.surelyFree(py, px)) continue;
+      ++vouched;
+      int r, c;
+      g.cellAt(py, px, r, c);
+      ASSERT_TRUE(r >= 0 && c >= 0) << "at (" << px << ", " << py << ")";
+      ASSERT_FALSE(b.balls.count({r, c})) << "at (" << px << ", " << py << ")";
+      ASSERT_TRUE(r < 5 || r > 8) << "row " << r << " lies beside a ball";
+    }
+  EXPECT_GT(vouched, 40000);  // most points of the empty rows are vouched for
 }
