@@ -72,31 +72,38 @@ inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int&
   }
 }
 
-// True when the cell under a world point is surely a free cell: the point lies well inside a cell of
-// its own row band (the row ShotGridCellAt tries first, away from every border where rounding could
-// pick another), and that row and the rows beside it hold no ball (bandEmpty[row] says so). False
-// says nothing. A tracing uses it to skip the lookups of the steps through the empty part of a board.
-inline bool ShotGridSurelyFree(const ShotGrid& g, const std::vector<uint8_t>& bandEmpty, float py, float px) {
-  const float margin = g.ballradius * 0.002f;
-  const float half = g.ballradius * 0.5f;
-  int k = static_cast<int>((g.baseY + half - py) / g.cuowei);
-  if (k < 0 || k >= static_cast<int>(bandEmpty.size()) || !bandEmpty[static_cast<size_t>(k)]) return false;
-  float dy = py - (g.baseY - static_cast<float>(k) * g.cuowei);
-  if (!(dy <= half - margin && dy >= half - g.cuowei + margin)) return false;
-  int last = (k % 2 == 0) ? g.columns - 1 : g.columns - 2;
-  float u = (px - g.baseX - ((k % 2 == 1) ? half : 0)) / g.ballradius;
-  if (!(u > -0.49f)) return false;
-  int c = static_cast<int>(u + 0.5f);  // the nearest column
-  return c <= last && std::abs(u - static_cast<float>(c)) <= 0.49f;
-}
+// The rows of a board with no ball in them or beside them, for telling cheaply the steps of a path
+// that surely cross a free cell (a tracing skips their cell lookups).
+struct ShotGridFreeRows {
+  std::vector<uint8_t> band;  // by row: 1 when the row and the rows beside it hold no ball
+  float perRow = 1;           // 1 / row pitch
+  float perCell = 1;          // 1 / cell pitch
 
-// Which rows ShotGridSurelyFree may count as empty: a row with no ball whose neighbours have none.
-inline std::vector<uint8_t> ShotGridEmptyBands(const std::vector<uint8_t>& rowHasBall) {
-  std::vector<uint8_t> out(rowHasBall.size(), 0);
-  for (size_t r = 0; r < rowHasBall.size(); ++r)
-    out[r] = !rowHasBall[r] && (r == 0 || !rowHasBall[r - 1]) && (r + 1 == rowHasBall.size() || !rowHasBall[r + 1]);
-  return out;
-}
+  ShotGridFreeRows() = default;
+  // From which rows hold a ball (by row, 0 .. maxRow - 1).
+  ShotGridFreeRows(const ShotGrid& g, const std::vector<uint8_t>& rowHasBall)
+      : band(rowHasBall.size(), 0), perRow(1 / g.cuowei), perCell(1 / g.ballradius) {
+    for (size_t r = 0; r < rowHasBall.size(); ++r)
+      band[r] = !rowHasBall[r] && (r == 0 || !rowHasBall[r - 1]) && (r + 1 == rowHasBall.size() || !rowHasBall[r + 1]);
+  }
+
+  // True when ShotGridCellAt surely finds a free cell under the point: the point lies well inside a
+  // cell of a row k (away from every border rounding could move it across), and rows k - 1 .. k + 1
+  // hold no ball. Whichever row the lookup tries first is one of those (the row two away is farther
+  // than half a cell), so the cell it finds is free. False says nothing.
+  bool surelyFree(const ShotGrid& g, float py, float px) const {
+    const float half = g.ballradius * 0.5f;
+    int k = static_cast<int>((g.baseY + half - py) * perRow);
+    if (k < 0 || k >= static_cast<int>(band.size()) || !band[static_cast<size_t>(k)]) return false;
+    float dy = py - (g.baseY - static_cast<float>(k) * g.cuowei);
+    if (!(std::abs(dy) <= half * 0.996f)) return false;
+    int last = (k % 2 == 0) ? g.columns - 1 : g.columns - 2;
+    float u = (px - g.baseX - ((k % 2 == 1) ? half : 0)) * perCell;
+    if (!(u > -0.49f)) return false;
+    int c = static_cast<int>(u + 0.5f);  // the nearest column
+    return c <= last && std::abs(u - static_cast<float>(c)) <= 0.49f;
+  }
+};
 
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
 // instead of the grid's callbacks. A board that also answers board.surelyFree(py, px) (true only

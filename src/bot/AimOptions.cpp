@@ -55,9 +55,9 @@ namespace {
 struct SweepBoard {
   const ShotGrid& g;
   const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
-  const std::vector<uint8_t>& bands;  // the rows surelyFree may count as empty (empty: none)
+  const ShotGridFreeRows& free;       // the board's empty rows (none: no step is skipped)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
-  bool surelyFree(float py, float px) const { return !bands.empty() && ShotGridSurelyFree(g, bands, py, px); }
+  bool surelyFree(float py, float px) const { return free.surelyFree(g, py, px); }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
@@ -74,7 +74,7 @@ struct Sweep {
   ShotGrid grid;
   bool ready = false;
   std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
-  std::vector<uint8_t> bands;  // the rows with no ball in them or beside them (see takeBoard)
+  ShotGridFreeRows freeRows;   // the rows with no ball in them or beside them (see takeBoard)
   // The game's pointer-over-interface test, laid out at the sweep's first need of it.
   mutable std::optional<engine::UiTargets> ui;
 
@@ -106,7 +106,7 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, bands}, ballStart, P, kNoReboundLimit);
+    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, freeRows}, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;
@@ -126,7 +126,7 @@ struct Sweep {
         taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] = ball;
         rowHasBall[static_cast<size_t>(r)] |= ball;
       }
-    bands = ShotGridEmptyBands(rowHasBall);
+    freeRows = ShotGridFreeRows(grid, rowHasBall);
   }
 
   bool overInterface(engine::Vec2 screen) const {

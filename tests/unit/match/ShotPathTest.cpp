@@ -117,13 +117,13 @@ struct GeometryBoard {
 
 // The same board that also vouches for the steps through its empty rows, as the bot's sweep does.
 struct SkippingBoard : GeometryBoard {
-  std::vector<uint8_t> bands;
+  ShotGridFreeRows free;
   SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b} {
     std::vector<uint8_t> rows(140, 0);
     for (auto [r, c] : b.balls) rows[static_cast<size_t>(r)] = 1;
-    bands = ShotGridEmptyBands(rows);
+    free = ShotGridFreeRows(g, rows);
   }
-  bool surelyFree(float py, float px) const { return ShotGridSurelyFree(g, bands, py, px); }
+  bool surelyFree(float py, float px) const { return free.surelyFree(g, py, px); }
 };
 }  // namespace
 
@@ -188,7 +188,6 @@ TEST(ShotPath, SurelyFreeVouchesOnlyForFreeCellsTheLookupFinds) {
       g.cellAt(py, px, r, c);
       ASSERT_TRUE(r >= 0 && c >= 0) << "at (" << px << ", " << py << ")";
       ASSERT_FALSE(b.balls.count({r, c})) << "at (" << px << ", " << py << ")";
-      ASSERT_TRUE(r < 5 || r > 8) << "row " << r << " lies beside a ball";
     }
   EXPECT_GT(vouched, 40000);  // most points of the empty rows are vouched for
 }
