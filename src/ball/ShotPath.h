@@ -76,13 +76,17 @@ inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int&
 // that surely cross a free cell (a tracing skips their cell lookups).
 struct ShotGridFreeRows {
   std::vector<uint8_t> band;  // by row: 1 when the row and the rows beside it hold no ball
+  // The grid's geometry, kept here so that the test reads nothing else.
+  float baseX = 0, baseY = 0, half = 0.5f, rowPitch = 1;
   float perRow = 1;           // 1 / row pitch
   float perCell = 1;          // 1 / cell pitch
+  int columns = 11;
 
   ShotGridFreeRows() = default;
   // From which rows hold a ball (by row, 0 .. maxRow - 1).
   ShotGridFreeRows(const ShotGrid& g, const std::vector<uint8_t>& rowHasBall)
-      : band(rowHasBall.size(), 0), perRow(1 / g.cuowei), perCell(1 / g.ballradius) {
+      : band(rowHasBall.size(), 0), baseX(g.baseX), baseY(g.baseY), half(g.ballradius * 0.5f),
+        rowPitch(g.cuowei), perRow(1 / g.cuowei), perCell(1 / g.ballradius), columns(g.columns) {
     for (size_t r = 0; r < rowHasBall.size(); ++r)
       band[r] = !rowHasBall[r] && (r == 0 || !rowHasBall[r - 1]) && (r + 1 == rowHasBall.size() || !rowHasBall[r + 1]);
   }
@@ -91,14 +95,13 @@ struct ShotGridFreeRows {
   // cell of a row k (away from every border rounding could move it across), and rows k - 1 .. k + 1
   // hold no ball. Whichever row the lookup tries first is one of those (the row two away is farther
   // than half a cell), so the cell it finds is free. False says nothing.
-  bool surelyFree(const ShotGrid& g, float py, float px) const {
-    const float half = g.ballradius * 0.5f;
-    int k = static_cast<int>((g.baseY + half - py) * perRow);
+  bool surelyFree(float py, float px) const {
+    int k = static_cast<int>((baseY + half - py) * perRow);
     if (k < 0 || k >= static_cast<int>(band.size()) || !band[static_cast<size_t>(k)]) return false;
-    float dy = py - (g.baseY - static_cast<float>(k) * g.cuowei);
+    float dy = py - (baseY - static_cast<float>(k) * rowPitch);
     if (!(std::abs(dy) <= half * 0.996f)) return false;
-    int last = (k % 2 == 0) ? g.columns - 1 : g.columns - 2;
-    float u = (px - g.baseX - ((k % 2 == 1) ? half : 0)) * perCell;
+    int last = (k % 2 == 0) ? columns - 1 : columns - 2;
+    float u = (px - baseX - ((k % 2 == 1) ? half : 0)) * perCell;
     if (!(u > -0.49f)) return false;
     int c = static_cast<int>(u + 0.5f);  // the nearest column
     return c <= last && std::abs(u - static_cast<float>(c)) <= 0.49f;
@@ -141,7 +144,28 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
   // The last step whose cell surelyFree vouched for and that has not been looked up yet.
   bool pendingFree = false;
   float freeX = 0, freeY = 0;
+  constexpr bool skips = requires { board.surelyFree(0.0f, 0.0f); };
   for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
+    if constexpr (skips) {
+      // Straight through the surely free steps between the walls, computed as below; a step that
+      // is not surely free goes on below. Past the rebound limit the next free step ends the path.
+      if (reboundLimit < 0 || static_cast<int>(out.rebounds.size()) < reboundLimit) {
+        const float leftWall = g.leftWall, rightWall = g.rightWall;
+        for (; step < shotpath_detail::kMaxSteps; ++step) {
+          double tx = x + cosT * s;
+          double ty = y + sinT * s;
+          if (tx > rightWall || tx < leftWall) break;
+          float fx = static_cast<float>(tx), fy = static_cast<float>(ty);
+          if (!board.surelyFree(fy, fx)) break;
+          nx = x = tx;
+          ny = y = ty;
+          freeX = fx;
+          freeY = fy;
+          pendingFree = true;
+        }
+        if (step >= shotpath_detail::kMaxSteps) break;
+      }
+    }
     nx = x + cosT * s;
     double dy = sinT * s;
     double absCos = std::abs(cosT) * s;
@@ -160,7 +184,7 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
     }
     ny = y + dy;
     y = ny;
-    if constexpr (requires { board.surelyFree(0.0f, 0.0f); }) {
+    if constexpr (skips) {
       if (board.surelyFree(static_cast<float>(ny), static_cast<float>(nx))) {
         if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
         freeX = static_cast<float>(nx);

@@ -57,7 +57,7 @@ struct SweepBoard {
   const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
   const ShotGridFreeRows& free;       // the board's empty rows (none: no step is skipped)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
-  bool surelyFree(float py, float px) const { return free.surelyFree(g, py, px); }
+  bool surelyFree(float py, float px) const { return free.surelyFree(py, px); }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;

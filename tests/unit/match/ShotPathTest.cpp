@@ -123,7 +123,7 @@ struct SkippingBoard : GeometryBoard {
     for (auto [r, c] : b.balls) rows[static_cast<size_t>(r)] = 1;
     free = ShotGridFreeRows(g, rows);
   }
-  bool surelyFree(float py, float px) const { return free.surelyFree(g, py, px); }
+  bool surelyFree(float py, float px) const { return free.surelyFree(py, px); }
 };
 }  // namespace
 
