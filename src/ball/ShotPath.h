@@ -72,46 +72,45 @@ inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int&
   }
 }
 
-// The rows of a board with no ball in them or beside them, for telling cheaply the steps of a path
-// that surely cross a free cell (a tracing skips their cell lookups).
-struct ShotGridFreeRows {
-  std::vector<uint8_t> band;  // by row: 1 when the row and the rows beside it hold no ball
-  // The grid's geometry, kept here so that the test reads nothing else.
+// The grid's geometry for telling cheaply, away from the borders of cells and row bands, which cell
+// ShotGridCellAt finds under a point (a tracing skips the lookups of those steps).
+struct ShotGridSureCells {
   float baseX = 0, baseY = 0, half = 0.5f, rowPitch = 1;
-  float perRow = 1;           // 1 / row pitch
-  float perCell = 1;          // 1 / cell pitch
-  int columns = 11;
+  float perRow = 1;   // 1 / row pitch
+  float perCell = 1;  // 1 / cell pitch
+  int columns = 11, maxRow = 140;
 
-  ShotGridFreeRows() = default;
-  // From which rows hold a ball (by row, 0 .. maxRow - 1).
-  ShotGridFreeRows(const ShotGrid& g, const std::vector<uint8_t>& rowHasBall)
-      : band(rowHasBall.size(), 0), baseX(g.baseX), baseY(g.baseY), half(g.ballradius * 0.5f),
-        rowPitch(g.cuowei), perRow(1 / g.cuowei), perCell(1 / g.ballradius), columns(g.columns) {
-    for (size_t r = 0; r < rowHasBall.size(); ++r)
-      band[r] = !rowHasBall[r] && (r == 0 || !rowHasBall[r - 1]) && (r + 1 == rowHasBall.size() || !rowHasBall[r + 1]);
-  }
+  ShotGridSureCells() = default;
+  explicit ShotGridSureCells(const ShotGrid& g)
+      : baseX(g.baseX), baseY(g.baseY), half(g.ballradius * 0.5f), rowPitch(g.cuowei), perRow(1 / g.cuowei),
+        perCell(1 / g.ballradius), columns(g.columns), maxRow(g.maxRow) {}
 
-  // True when ShotGridCellAt surely finds a free cell under the point: the point lies well inside a
-  // cell of a row k (away from every border rounding could move it across), and rows k - 1 .. k + 1
-  // hold no ball. Whichever row the lookup tries first is one of those (the row two away is farther
-  // than half a cell), so the cell it finds is free. False says nothing.
-  bool surelyFree(float py, float px) const {
-    int k = static_cast<int>((baseY + half - py) * perRow);
-    if (k < 0 || k >= static_cast<int>(band.size()) || !band[static_cast<size_t>(k)]) return false;
+  // True when ShotGridCellAt surely finds (row, col) under the point: the point lies well inside the
+  // row band of that row (so the lookup tries it first) and well inside that cell (so no other
+  // column of the row holds it). Rounding can move the point across no border it is this far from.
+  // False says nothing.
+  bool surelyAt(float py, float px, int& row, int& col) const {
+    float t = (baseY + half - py) * perRow;
+    if (!(t >= 0)) return false;
+    int k = static_cast<int>(t);
+    if (k >= maxRow) return false;
     float dy = py - (baseY - static_cast<float>(k) * rowPitch);
-    if (!(std::abs(dy) <= half * 0.996f)) return false;
+    const float margin = half * 0.004f;
+    if (!(dy <= half - margin && dy >= half - rowPitch + margin)) return false;
     int last = (k % 2 == 0) ? columns - 1 : columns - 2;
     float u = (px - baseX - ((k % 2 == 1) ? half : 0)) * perCell;
     if (!(u > -0.49f)) return false;
     int c = static_cast<int>(u + 0.5f);  // the nearest column
-    return c <= last && std::abs(u - static_cast<float>(c)) <= 0.49f;
+    if (c > last || !(std::abs(u - static_cast<float>(c)) <= 0.49f)) return false;
+    row = k;
+    col = c;
+    return true;
   }
 };
 
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
-// instead of the grid's callbacks. A board that also answers board.surelyFree(py, px) (true only
-// where cellAt would find a free cell) has the lookups of those steps skipped: the landing cell is
-// looked up once, for the last of them, when the path leaves them or ends.
+// instead of the grid's callbacks. A board that also answers board.surelyAt(py, px, row, col) (true
+// only where cellAt would find that cell) has the lookups of those steps skipped.
 template <class Board>
 ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
                                int reboundLimit);
@@ -141,27 +140,24 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
   double nx = x, ny = y;
   // The direction changes only at a wall, so its cosine and sine are taken once per leg.
   double cosT = std::cos(theta), sinT = std::sin(theta);
-  // The last step whose cell surelyFree vouched for and that has not been looked up yet.
-  bool pendingFree = false;
-  float freeX = 0, freeY = 0;
-  constexpr bool skips = requires { board.surelyFree(0.0f, 0.0f); };
+  constexpr bool skips = requires(int& r) { board.surelyAt(0.0f, 0.0f, r, r); };
   for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
     if constexpr (skips) {
-      // Straight through the surely free steps between the walls, computed as below; a step that
-      // is not surely free goes on below. Past the rebound limit the next free step ends the path.
+      // Straight through the steps between the walls whose free cell surelyAt names, computed as
+      // below; any other step goes on below. Past the rebound limit the next free step ends the path.
       if (reboundLimit < 0 || static_cast<int>(out.rebounds.size()) < reboundLimit) {
         const float leftWall = g.leftWall, rightWall = g.rightWall;
         for (; step < shotpath_detail::kMaxSteps; ++step) {
           double tx = x + cosT * s;
           double ty = y + sinT * s;
           if (tx > rightWall || tx < leftWall) break;
-          float fx = static_cast<float>(tx), fy = static_cast<float>(ty);
-          if (!board.surelyFree(fy, fx)) break;
+          int row = -1, col = -1;
+          if (!board.surelyAt(static_cast<float>(ty), static_cast<float>(tx), row, col) || board.occupied(row, col))
+            break;
           nx = x = tx;
           ny = y = ty;
-          freeX = fx;
-          freeY = fy;
-          pendingFree = true;
+          out.row = row;
+          out.col = col;
         }
         if (step >= shotpath_detail::kMaxSteps) break;
       }
@@ -184,26 +180,12 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
     }
     ny = y + dy;
     y = ny;
-    if constexpr (skips) {
-      if (board.surelyFree(static_cast<float>(ny), static_cast<float>(nx))) {
-        if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
-        freeX = static_cast<float>(nx);
-        freeY = static_cast<float>(ny);
-        pendingFree = true;
-        x = nx;
-        continue;
-      }
-    }
     int row = -1, col = -1;
     board.cellAt(static_cast<float>(ny), static_cast<float>(nx), row, col);
     bool gap = col < 0 && shotpath_detail::inEdgeGap(g, board, static_cast<float>(nx), static_cast<float>(ny));
     bool blocked = row < 0 || col < 0 || (row % 2 == 1 && col + 1 >= g.columns) ||
                    (row % 2 == 0 && col >= g.columns) || board.occupied(row, col);
     if (blocked) {
-      if (pendingFree) {
-        board.cellAt(freeY, freeX, out.row, out.col);
-        pendingFree = false;
-      }
       if (!gap) break;
       // Beside the end cell of a short row the path is under no cell and goes on; the last free
       // cell it crossed stays its landing cell.
@@ -213,10 +195,8 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
     if (reboundLimit >= 0 && static_cast<int>(out.rebounds.size()) >= reboundLimit) break;
     out.row = row;
     out.col = col;
-    pendingFree = false;
     x = nx;
   }
-  if (pendingFree) board.cellAt(freeY, freeX, out.row, out.col);
   out.stop = {static_cast<float>(nx), static_cast<float>(ny)};
   return out;
 }

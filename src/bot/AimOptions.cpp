@@ -55,9 +55,9 @@ namespace {
 struct SweepBoard {
   const ShotGrid& g;
   const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
-  const ShotGridFreeRows& free;       // the board's empty rows (none: no step is skipped)
+  const ShotGridSureCells* sure;      // the grid's cells away from their borders (null: no step is skipped)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
-  bool surelyFree(float py, float px) const { return free.surelyFree(py, px); }
+  bool surelyAt(float py, float px, int& row, int& col) const { return sure && sure->surelyAt(py, px, row, col); }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
@@ -74,7 +74,7 @@ struct Sweep {
   ShotGrid grid;
   bool ready = false;
   std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
-  ShotGridFreeRows freeRows;   // the rows with no ball in them or beside them (see takeBoard)
+  std::optional<ShotGridSureCells> sure;  // set with taken (see takeBoard)
   // The game's pointer-over-interface test, laid out at the sweep's first need of it.
   mutable std::optional<engine::UiTargets> ui;
 
@@ -106,7 +106,7 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, freeRows}, ballStart, P, kNoReboundLimit);
+    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, sure ? &*sure : nullptr}, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;
@@ -119,14 +119,11 @@ struct Sweep {
   void takeBoard() {
     if (!ready) return;
     taken.assign(static_cast<size_t>(grid.maxRow) * static_cast<size_t>(grid.columns), 0);
-    std::vector<uint8_t> rowHasBall(static_cast<size_t>(grid.maxRow), 0);
     for (int r = 0; r < grid.maxRow; ++r)
-      for (int c = 0; c < grid.columns; ++c) {
-        bool ball = BallCreator::GetBallObject(r, c) != nullptr;
-        taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] = ball;
-        rowHasBall[static_cast<size_t>(r)] |= ball;
-      }
-    freeRows = ShotGridFreeRows(grid, rowHasBall);
+      for (int c = 0; c < grid.columns; ++c)
+        taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] =
+            BallCreator::GetBallObject(r, c) != nullptr;
+    sure.emplace(grid);
   }
 
   bool overInterface(engine::Vec2 screen) const {

@@ -115,15 +115,11 @@ struct GeometryBoard {
   bool occupied(int row, int col) const { return b.balls.count({row, col}) > 0; }
 };
 
-// The same board that also vouches for the steps through its empty rows, as the bot's sweep does.
+// The same board that also names the cells of the steps away from cell borders, as the bot's sweep does.
 struct SkippingBoard : GeometryBoard {
-  ShotGridFreeRows free;
-  SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b} {
-    std::vector<uint8_t> rows(140, 0);
-    for (auto [r, c] : b.balls) rows[static_cast<size_t>(r)] = 1;
-    free = ShotGridFreeRows(g, rows);
-  }
-  bool surelyFree(float py, float px) const { return free.surelyFree(py, px); }
+  ShotGridSureCells sure;
+  SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b}, sure(g) {}
+  bool surelyAt(float py, float px, int& row, int& col) const { return sure.surelyAt(py, px, row, col); }
 };
 }  // namespace
 
@@ -173,21 +169,21 @@ TEST(ShotPath, TracingOnABoardMatchesTracingThroughTheCallbacks) {
     }
 }
 
-TEST(ShotPath, SurelyFreeVouchesOnlyForFreeCellsTheLookupFinds) {
+TEST(ShotPath, TheSureCellIsTheCellTheLookupFinds) {
   FakeBoard b;
-  b.balls = {{0, 3}, {6, 2}, {7, 8}, {20, 0}};
   ShotGrid g = b.grid();
-  SkippingBoard s(g, b);
-  int vouched = 0;
-  for (int iy = -40; iy <= 500; ++iy)
-    for (int ix = -140; ix <= 140; ++ix) {
-      float px = ix * 0.05f + 0.013f, py = 10.0f - iy * 0.05f;
-      if (!s.surelyFree(py, px)) continue;
-      ++vouched;
-      int r, c;
-      g.cellAt(py, px, r, c);
-      ASSERT_TRUE(r >= 0 && c >= 0) << "at (" << px << ", " << py << ")";
-      ASSERT_FALSE(b.balls.count({r, c})) << "at (" << px << ", " << py << ")";
+  ShotGridSureCells sure(g);
+  int named = 0, points = 0;
+  // Points every 0.01 across the board and a cell beyond each edge, cell and band borders included.
+  for (int iy = -200; iy <= 2500; ++iy)
+    for (int ix = -700; ix <= 700; ix += 7) {
+      float px = ix * 0.01f, py = 10.0f - iy * 0.01f;
+      ++points;
+      int r = -1, c = -1, r2, c2;
+      if (!sure.surelyAt(py, px, r, c)) continue;
+      ++named;
+      g.cellAt(py, px, r2, c2);
+      ASSERT_EQ(std::make_pair(r, c), std::make_pair(r2, c2)) << "at (" << px << ", " << py << ")";
     }
-  EXPECT_GT(vouched, 40000);  // most points of the empty rows are vouched for
+  EXPECT_GT(named, points / 2);  // most points of the board are named
 }
