@@ -106,11 +106,33 @@ struct ShotGridSureCells {
     col = c;
     return true;
   }
+
+  // How many more steps of (dx, dy) from (x, y) surely stay inside the cell surelyAt named there and
+  // between the walls, so that surelyAt would name that cell again for each: they are counted with
+  // twice its margins, far beyond the rounding of the steps' sums.
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float leftWall, float rightWall) const {
+    const double margin = 2 * static_cast<double>(half * 0.004f);
+    double cy = static_cast<double>(baseY - static_cast<float>(row) * rowPitch);
+    double loY = cy + half - rowPitch + margin, hiY = cy + half - margin;
+    double cx = static_cast<double>(baseX) + ((row % 2 == 1) ? half : 0) + 2.0 * half * col;
+    double loX = std::max(cx - 0.47 * 2 * half, static_cast<double>(leftWall) + 1e-4);
+    double hiX = std::min(cx + 0.47 * 2 * half, static_cast<double>(rightWall) - 1e-4);
+    double n = 1e9;
+    auto limit = [&n](double pos, double step, double lo, double hi) {
+      if (step > 0) n = std::min(n, (hi - pos) / step);
+      else if (step < 0) n = std::min(n, (lo - pos) / step);
+      if (pos < lo || pos > hi) n = 0;
+    };
+    limit(x, dx, loX, hiX);
+    limit(y, dy, loY, hiY);
+    return n >= 2 ? static_cast<int>(std::min(n - 1, 1e6)) : 0;
+  }
 };
 
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
 // instead of the grid's callbacks. A board that also answers board.surelyAt(py, px, row, col) (true
-// only where cellAt would find that cell) has the lookups of those steps skipped.
+// only where cellAt would find that cell) and board.stepsInside(...) (as ShotGridSureCells does) has
+// the lookups of those steps skipped, and the steps that stay in such a cell only summed.
 template <class Board>
 ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
                                int reboundLimit);
@@ -140,7 +162,10 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
   double nx = x, ny = y;
   // The direction changes only at a wall, so its cosine and sine are taken once per leg.
   double cosT = std::cos(theta), sinT = std::sin(theta);
-  constexpr bool skips = requires(int& r) { board.surelyAt(0.0f, 0.0f, r, r); };
+  constexpr bool skips = requires(int& r) {
+    board.surelyAt(0.0f, 0.0f, r, r);
+    board.stepsInside(0.0, 0.0, 0.0, 0.0, 0, 0, 0.0f, 0.0f);
+  };
   for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
     if constexpr (skips) {
       // Straight through the steps between the walls whose free cell surelyAt names, computed as
@@ -158,6 +183,13 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
           ny = y = ty;
           out.row = row;
           out.col = col;
+          // The steps that stay in this cell: only their sums.
+          for (int n = board.stepsInside(x, y, cosT * s, sinT * s, row, col, leftWall, rightWall);
+               n > 0 && step + 1 < shotpath_detail::kMaxSteps; --n) {
+            ++step;
+            nx = x = x + cosT * s;
+            ny = y = y + sinT * s;
+          }
         }
         if (step >= shotpath_detail::kMaxSteps) break;
       }

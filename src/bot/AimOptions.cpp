@@ -58,6 +58,9 @@ struct SweepBoard {
   const ShotGridSureCells* sure;      // the grid's cells away from their borders (null: no step is skipped)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
   bool surelyAt(float py, float px, int& row, int& col) const { return sure && sure->surelyAt(py, px, row, col); }
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float left, float right) const {
+    return sure ? sure->stepsInside(x, y, dx, dy, row, col, left, right) : 0;
+  }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;

@@ -120,6 +120,9 @@ struct SkippingBoard : GeometryBoard {
   ShotGridSureCells sure;
   SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b}, sure(g) {}
   bool surelyAt(float py, float px, int& row, int& col) const { return sure.surelyAt(py, px, row, col); }
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float left, float right) const {
+    return sure.stepsInside(x, y, dx, dy, row, col, left, right);
+  }
 };
 }  // namespace
 
@@ -186,4 +189,30 @@ TEST(ShotPath, TheSureCellIsTheCellTheLookupFinds) {
       ASSERT_EQ(std::make_pair(r, c), std::make_pair(r2, c2)) << "at (" << px << ", " << py << ")";
     }
   EXPECT_GT(named, points / 2);  // most points of the board are named
+}
+
+TEST(ShotPath, TheStepsCountedInsideACellStayInIt) {
+  FakeBoard b;
+  ShotGrid g = b.grid();
+  ShotGridSureCells sure(g);
+  int counted = 0;
+  for (int iy = 0; iy <= 400; iy += 3)
+    for (int ix = -500; ix <= 500; ix += 11)
+      for (double a : {0.1, 0.7, 1.2, 1.5707963, 1.9, 2.6, 3.0}) {
+        double x = ix * 0.01, y = 10.0 - iy * 0.013;
+        int row, col;
+        if (!sure.surelyAt(static_cast<float>(y), static_cast<float>(x), row, col)) continue;
+        double dx = std::cos(a) * 0.1, dy = std::sin(a) * 0.1;
+        int n = sure.stepsInside(x, y, dx, dy, row, col, g.leftWall, g.rightWall);
+        counted += n;
+        for (int i = 0; i < n; ++i) {
+          x = x + dx;
+          y = y + dy;
+          int r2 = -1, c2 = -1;
+          ASSERT_TRUE(x > g.leftWall && x < g.rightWall) << x;
+          ASSERT_TRUE(sure.surelyAt(static_cast<float>(y), static_cast<float>(x), r2, c2)) << "(" << x << ", " << y << ")";
+          ASSERT_EQ(std::make_pair(row, col), std::make_pair(r2, c2)) << "(" << x << ", " << y << ")";
+        }
+      }
+  EXPECT_GT(counted, 10000);  // the count is not timid
 }
