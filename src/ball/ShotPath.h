@@ -4,7 +4,6 @@
 // a rebound limit of two, the fired ball without one, so both agree on the landing cell.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -91,9 +90,8 @@ struct ShotGridSureCells {
   // False says nothing.
   bool surelyAt(float py, float px, int& row, int& col) const {
     float t = (baseY + half - py) * perRow;
-    if (!(t >= 0)) return false;
+    if (!(t >= 0 && t < static_cast<float>(maxRow))) return false;
     int k = static_cast<int>(t);
-    if (k >= maxRow) return false;
     float dy = py - (baseY - static_cast<float>(k) * rowPitch);
     const float margin = half * 0.004f;
     if (!(dy <= half - margin && dy >= half - rowPitch + margin)) return false;

@@ -109,7 +109,8 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken, sure ? &*sure : nullptr}, ballStart, P, kNoReboundLimit);
+    SweepBoard board{grid, taken, sure ? &*sure : nullptr};
+    ShotPathResult path = TraceShotPathOn(grid, board, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;

@@ -210,7 +210,8 @@ TEST(ShotPath, TheStepsCountedInsideACellStayInIt) {
           y = y + dy;
           int r2 = -1, c2 = -1;
           ASSERT_TRUE(x > g.leftWall && x < g.rightWall) << x;
-          ASSERT_TRUE(sure.surelyAt(static_cast<float>(y), static_cast<float>(x), r2, c2)) << "(" << x << ", " << y << ")";
+          ASSERT_TRUE(sure.surelyAt(static_cast<float>(y), static_cast<float>(x), r2, c2))
+              << "(" << x << ", " << y << ")";
           ASSERT_EQ(std::make_pair(row, col), std::make_pair(r2, c2)) << "(" << x << ", " << y << ")";
         }
       }

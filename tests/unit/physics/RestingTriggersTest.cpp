@@ -234,7 +234,8 @@ TEST(TriggerPass, WobbledAndGlidingBallsReportAsWhenEveryBodyIsLookedAtAgain) {
       size_t i = next(static_cast<uint32_t>(home.size()));
       uint32_t how = next(8);
       Vec2 to = home[i];
-      if (how < 5) to = {to.x + (static_cast<float>(next(21)) - 10) * 0.02f, to.y + (static_cast<float>(next(21)) - 10) * 0.02f};
+      auto wobble = [&next] { return (static_cast<float>(next(21)) - 10) * 0.02f; };
+      if (how < 5) to = {to.x + wobble(), to.y + wobble()};
       Vec2 v = how == 7 ? Vec2{(static_cast<float>(next(5)) - 2) * 0.5f, 0} : Vec2{};
       if (how == 6) {
         fast.setVelocity(fastBalls[i], v);
