@@ -19,7 +19,8 @@ namespace {
 
 bool isDialogName(std::string_view n) {
   auto ends = [&](std::string_view tail) { return n.size() >= tail.size() && n.substr(n.size() - tail.size()) == tail; };
-  return n.rfind("Menu", 0) == 0 || ends("Dialog") || ends("Panel") || ends("Popup") || ends("Tutorial");
+  return n.rfind("Menu", 0) == 0 || ends("Dialog") || ends("Panel") || ends("Popup") || ends("Tutorial") ||
+         ends("Shop");
 }
 
 }  // namespace

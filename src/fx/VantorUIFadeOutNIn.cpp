@@ -51,7 +51,7 @@ void VantorUIFadeOutNIn::FadeAll(float alpha) {
     auto set = [h](float a) {
       if (auto* live = h.get()) live->color.a = a;
     };
-    tweens_.push_back(tw.value(from, alpha, TimeDuration, set).number());
+    tweens_.push_back(tw.value(from, alpha, TimeDuration, set).setRealTime().number());
   });
 }
 
@@ -67,7 +67,7 @@ engine::Routine VantorUIFadeOutNIn::Fade() {
     case FadeType::Fade0To1to0:
       SetAll(0);
       FadeAll(1);
-      co_await engine::wait(TimeDuration + TimeStayAt1);
+      co_await engine::waitReal(TimeDuration + TimeStayAt1);
       FadeAll(0);
       break;
   }

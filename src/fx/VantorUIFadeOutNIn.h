@@ -1,7 +1,8 @@
 #pragma once
 // Fades every image and text of its object and the objects below it: FadeIn from 0 to 1, FadeOut
 // to 0, Fade0To1to0 from 0 to 1 and, after TimeStayAt1 seconds, back to 0; each fade takes
-// TimeDuration seconds. It runs when started and again each time the object is shown afterwards.
+// TimeDuration seconds, on real time (an interface fade runs on while the level is paused). It runs
+// when started and again each time the object is shown afterwards.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

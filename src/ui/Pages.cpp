@@ -6,8 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "ui/Dialogs.h"
 #include "ui/TransScene.h"
 
 namespace {
@@ -16,11 +18,6 @@ bool shown(engine::Engine& e, std::string_view path) {
   return o && o->activeInHierarchy();
 }
 
-constexpr const char* kTutorials[] = {
-    "YinDaoPlay",       "YinDaoTarget",    "YinDaoChange",  "YinDaoAimLine",   "YinDaoSwitch3",
-    "YinDaoColorBall",  "YinDaoBombBall",  "YinDaoLineBall", "YinDaoUpBall",   "YinDaoWall",
-    "YinDaoFood",       "YinDaoBoostReward", "YinDaoBoss",  "YinDaoKill",      "YinDaoMetal",
-    "YinDaoIce",        "YinDaoChangeColor", "YinDaoMinusLimit", "YinDaoAddLimit"};
 constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
                                         "MenuComplete", "BoostShop", "GemsShop", "LiveShop", "LuckyBonus", "BuyDone",
                                         "GameMenuDialog", "RateDialog", "StorePrompt"};
@@ -59,21 +56,23 @@ void GamePage::update() {
   if (e.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame && BallCreator::speedupflag == 0)
     BallCreator::speedupflag = 1;
   if (!e.input().backPressed()) return;
-  for (const char* name : kTutorials) {
-    std::string path = std::string("Canvas/") + name;
-    if (shown(e, path)) {
-      SetActiveAt(e, path, false);
-      return;
-    }
+  // The topmost tutorial or help page closes as a tap on it would: its own close handler runs
+  // (a boost tutorial spends what it gave, the help page puts the game back to play).
+  if (engine::GameObject* closer = ShownTutorialCloser(e)) {
+    if (auto* button = closer->getComponent<engine::Button>()) button->click();
+    else closer->setActive(false);
+    return;
   }
-  if (engine::GameObject* tutorial = FindAny(e, "Canvas/Tutorial"); tutorial && tutorial->activeInHierarchy())
-    for (auto& child : tutorial->children())
-      if (child->activeSelf()) {
-        child->setActive(false);
-        return;
-      }
-  for (const char* name : kGameDialogs)
-    if (shown(e, std::string("Canvas/") + name)) return;
+  for (const char* name : kGameDialogs) {
+    if (!shown(e, std::string("Canvas/") + name)) continue;
+    // Over the pause menu the back key closes the settings panel, else it resumes the level.
+    if (std::string_view(name) == "GameMenuDialog") {
+      if (shown(e, "Canvas/MenuSettings")) SetActiveAt(e, "Canvas/MenuSettings", false);
+      else if (engine::GameObject* resume = FindAny(e, "Canvas/GameMenuDialog/Image/Resume"))
+        if (auto* button = resume->getComponent<engine::Button>()) button->click();
+    }
+    return;
+  }
   SetActiveAt(e, "Canvas/MenuSettings", false);
   SetActiveAt(e, "Canvas/BackDialog", true);
 }

@@ -31,7 +31,7 @@ class MapPage : public engine::Behaviour {
 
 class GamePage : public engine::Behaviour {
  public:
-  // The back key closes the first open tutorial, else asks whether to leave the level; a press
-  // during the board's start slide speeds it up.
+  // The back key closes the topmost tutorial as a tap on it would, resumes from the pause menu,
+  // else asks whether to leave the level; a press during the board's start slide speeds it up.
   void update() override;
 };
