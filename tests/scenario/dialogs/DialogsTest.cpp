@@ -254,6 +254,7 @@ TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   EXPECT_EQ(pref(report("one.json"), "BombBallBoost"), 1);
   EXPECT_EQ(pref(report("one.json"), "Gems"), 8);
   EXPECT_EQ(pref(report("three.json"), "BombBallBoost"), 1);
+  EXPECT_EQ(report("three.json")["dialogs"], Json::array({"MenuPlay", "BoostShop", "GemsShop"}));
   Json end = report("end.json");
   EXPECT_EQ(pref(end, "Gems"), 8);
   EXPECT_EQ(pref(end, "Lifes"), 5);
