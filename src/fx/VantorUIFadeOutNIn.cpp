@@ -35,7 +35,12 @@ void VantorUIFadeOutNIn::Run() {
   stopAllRoutines();
   for (int n : tweens_) engine().tweens().kill(n);
   tweens_.clear();
+  fadeEnds_ = -1;
   startRoutine(Fade());
+}
+
+bool VantorUIFadeOutNIn::Fading() const {
+  return gameObject()->activeInHierarchy() && engine().time().unscaledTime + 1e-9 < fadeEnds_;
 }
 
 void VantorUIFadeOutNIn::SetAll(float alpha) {
@@ -45,6 +50,7 @@ void VantorUIFadeOutNIn::SetAll(float alpha) {
 
 void VantorUIFadeOutNIn::FadeAll(float alpha) {
   engine::TweenManager& tw = engine().tweens();
+  fadeEnds_ = engine().time().unscaledTime + TimeDuration;
   eachGraphic(*gameObject(), [&](engine::GameObject&, engine::Graphic& g) {
     engine::Handle<engine::Graphic> h(&g);
     float from = g.color.a;

@@ -27,10 +27,13 @@ class VantorUIFadeOutNIn : public engine::Behaviour {
 
   // Starts the fade now.
   void Run();
+  // True while a fade is under way on a shown object (not while it stays at full strength).
+  bool Fading() const;
 
  private:
   engine::Routine Fade();
   void SetAll(float alpha);
   void FadeAll(float alpha);
   std::vector<int> tweens_;  // the fades of the current run
+  double fadeEnds_ = -1;     // real time the fade under way ends
 };

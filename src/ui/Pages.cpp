@@ -9,19 +9,9 @@
 #include "engine/ui/Button.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "ui/BackKey.h"
 #include "ui/Dialogs.h"
 #include "ui/TransScene.h"
-
-namespace {
-bool shown(engine::Engine& e, std::string_view path) {
-  engine::GameObject* o = FindAny(e, path);
-  return o && o->activeInHierarchy();
-}
-
-constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
-                                        "MenuComplete", "BoostShop", "GemsShop", "LiveShop", "LuckyBonus", "BuyDone",
-                                        "GameMenuDialog", "RateDialog", "StorePrompt"};
-}  // namespace
 
 int64_t HomePage::CurrentTimeMillis() { return engine::Engine::current().calendar().utcNow() * 1000; }
 
@@ -39,15 +29,13 @@ void HomePage::awake() {
 
 void HomePage::update() {
   engine::Engine& e = engine();
-  if (!e.input().backPressed()) return;
-  if (engine::GameObject* d = FindAny(e, "Canvas/HomeBackDialog"); d && !d->activeSelf()) d->setActive(true);
+  if (!e.input().backPressed() || AdCoversScreen(e) || BackToTopmostDialog(e)) return;
+  SetActiveAt(e, "Canvas/HomeBackDialog", true);
 }
 
 void MapPage::update() {
   engine::Engine& e = engine();
-  if (!e.input().backPressed()) return;
-  for (const char* name : {"Canvas/DailyReawrd", "Canvas/LuckyBonus", "Canvas/RateDialog", "Canvas/StorePrompt"})
-    if (shown(e, name)) return;
+  if (!e.input().backPressed() || AdCoversScreen(e) || BackToTopmostDialog(e)) return;
   TransScene::TransToScene("menu");
 }
 
@@ -55,7 +43,7 @@ void GamePage::update() {
   engine::Engine& e = engine();
   if (e.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame && BallCreator::speedupflag == 0)
     BallCreator::speedupflag = 1;
-  if (!e.input().backPressed()) return;
+  if (!e.input().backPressed() || AdCoversScreen(e)) return;
   // The topmost tutorial or help page closes as a tap on it would: its own close handler runs
   // (a boost tutorial spends what it gave, the help page puts the game back to play).
   if (engine::GameObject* closer = ShownTutorialCloser(e)) {
@@ -63,16 +51,5 @@ void GamePage::update() {
     else closer->setActive(false);
     return;
   }
-  for (const char* name : kGameDialogs) {
-    if (!shown(e, std::string("Canvas/") + name)) continue;
-    // Over the pause menu the back key closes the settings panel, else it resumes the level.
-    if (std::string_view(name) == "GameMenuDialog") {
-      if (shown(e, "Canvas/MenuSettings")) SetActiveAt(e, "Canvas/MenuSettings", false);
-      else if (engine::GameObject* resume = FindAny(e, "Canvas/GameMenuDialog/Image/Resume"))
-        if (auto* button = resume->getComponent<engine::Button>()) button->click();
-    }
-    return;
-  }
-  SetActiveAt(e, "Canvas/MenuSettings", false);
-  SetActiveAt(e, "Canvas/BackDialog", true);
+  if (!BackToTopmostDialog(e)) SetActiveAt(e, "Canvas/BackDialog", true);
 }
