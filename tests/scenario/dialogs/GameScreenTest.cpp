@@ -18,9 +18,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Text.h"
+#include "fx/VantorUIFadeOutNIn.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "play/boosts/BoostShop.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
 #include "ui/Dialogs.h"
@@ -46,6 +48,26 @@ class GameScreen : public ::testing::Test {
       engine::Prefs::global().setInt("Lauched", 1);
       if (noAds) engine::Prefs::global().setInt("noads", 1);
     });
+  }
+  // The map of a returning player whose day's calendar is put off.
+  void openMap() {
+    runner_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+    engine::Prefs::global().deleteAll();
+    engine::Prefs::global().setInt("Lauched", 1);
+    GameScreenSetup setup;
+    setup.assets = testsupport::assetsDir();
+    setup.scene = "map";
+    std::string error;
+    ASSERT_TRUE(OpenGameScreen(*engine_, setup, error)) << error;
+    ASSERT_TRUE(idle());
+    if (shown("Canvas/DailyReawrd")) tap("Canvas/DailyReawrd/Image/Close");
+    ASSERT_TRUE(idle());
+  }
+  void back() {
+    runner_->back();
+    runner_->runFrames(2);
   }
   engine::GameObject* at(const std::string& path) { return FindAny(*engine_, path); }
   bool shown(const std::string& path) {
@@ -231,6 +253,81 @@ TEST_F(GameScreen, IdleAfterAWinWaitsForTheResultDialogsCountIn) {
   EXPECT_EQ(stars, mainscript::Instance->stars);
   EXPECT_GT(stars, 0);
   EXPECT_TRUE(at("Canvas/MenuComplete/Image/Next")->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(GameScreen, TheBackKeyLeavesTheTopmostDialogByItsWayBack) {
+  // Each dialog the game screen opens, alone over the level: the key closes it and opens nothing.
+  const std::function<void(engine::Engine&)> openers[] = {
+      [](engine::Engine& e) { ShowDialog(e, "BackDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "LoseLifeDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "GameMenuDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "MenuSettings"); },
+      [](engine::Engine& e) { ShowDialog(e, "GemsShop"); },
+      [](engine::Engine& e) { ShowDialog(e, "LiveShop"); },
+      [](engine::Engine& e) { ShowDialog(e, "BuyDone"); },
+      [](engine::Engine& e) { BoostShop::Show(e, BoostType::BombBallBoost); },
+  };
+  const char* names[] = {"BackDialog", "LoseLifeDialog", "GameMenuDialog", "MenuSettings",
+                         "GemsShop",   "LiveShop",       "BuyDone",        "BoostShop"};
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  for (size_t i = 0; i < std::size(names); ++i) {
+    const std::string path = std::string("Canvas/") + names[i];
+    openers[i](*engine_);
+    ASSERT_TRUE(idle()) << names[i];
+    ASSERT_TRUE(shown(path)) << names[i];
+    back();
+    EXPECT_FALSE(shown(path)) << names[i] << " stays open";
+    EXPECT_FALSE(shown("Canvas/BackDialog")) << "the key went past " << names[i];
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "game") << names[i];
+    EXPECT_EQ(engine_->time().timeScale, 1) << names[i];
+    ASSERT_TRUE(idle()) << names[i];
+  }
+  // Two at once: the topmost goes first (the coin shop over the boost shop).
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  ShowDialog(*engine_, "GemsShop");
+  back();
+  EXPECT_FALSE(shown("Canvas/GemsShop"));
+  EXPECT_TRUE(shown("Canvas/BoostShop"));
+  back();
+  EXPECT_FALSE(shown("Canvas/BoostShop"));
+  // No dialog: the key asks before the level is left.
+  ASSERT_TRUE(idle());
+  back();
+  EXPECT_TRUE(shown("Canvas/BackDialog"));
+
+  // The map: its dialogs close, and only with none open does the key go home.
+  openMap();
+  for (const char* name : {"MenuPlay", "GemsShop", "MapMenuDialog"}) {
+    ShowDialog(*engine_, name);
+    ASSERT_TRUE(idle()) << name;
+    back();
+    ASSERT_TRUE(idle()) << name;
+    EXPECT_FALSE(shown(std::string("Canvas/") + name)) << name;
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
+  }
+  back();
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(engine_->scenes().activeSceneName(), "menu");
+}
+
+TEST_F(GameScreen, IdleWaitsForFadesAndCallsAHeldBoardUnderTheBoostShopIdle) {
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  // The boost shop holds the play (the state says Pause): the screen waits for the player.
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Pause);
+  EXPECT_TRUE(idle());
+  tap("Canvas/BoostShop/Close");
+  ASSERT_TRUE(idle());
+  // The pause menu's title fades in: idle comes once it is fully there.
+  ShowDialog(*engine_, "GameMenuDialog");
+  runner_->runFrames(1);
+  auto* fade = at("Canvas/GameMenuDialog/Image/Title")->getComponent<VantorUIFadeOutNIn>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(fade->Fading());
+  ASSERT_TRUE(idle());
+  EXPECT_FLOAT_EQ(at("Canvas/GameMenuDialog/Image/Title")->getComponent<engine::Text>()->color.a, 1.0f);
 }
 
 }  // namespace
