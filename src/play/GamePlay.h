@@ -54,6 +54,8 @@ class GamePlay : public engine::Behaviour {
   // ---- win and lose
   // The win sequence: life back, bonus balls, minimum reward, stars and best score.
   engine::Routine WinAction();
+  // Waits until the falls after a win have all landed or left and the score has stopped rising.
+  engine::Routine FallsScored();
   // The lose sequence: "OutOfMoves", then the continue offer.
   engine::Routine LoseAction();
   // Back to Playing 0.4 s later.

@@ -1,5 +1,7 @@
 // The win sequence (bonus balls for the moves left, the minimum reward, stars and best score) and
 // the lose sequence (the "OutOfMoves" banner, then the continue offer).
+#include <filesystem>
+
 #include "ball/ball.h"
 #include "board/BallCreator.h"
 #include "board/Grid.h"
@@ -9,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
+#include "level/ResourceMgr.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/PlayServices.h"
@@ -21,7 +24,48 @@ void play(engine::AudioClip SoundBase::*clip) {
 
 // How many refills in a row may leave the launcher empty before the bonus balls stop.
 constexpr int kEmptyLauncherLimit = 5;
+// Seconds the score must stand still, once every ball has gone, before it is the level's score.
+constexpr double kScoreQuiet = 0.5;
+// Longest the falls may take; a ball still about then (caught on the board) is taken away unscored.
+constexpr double kFallLimit = 20;
 }  // namespace
+
+namespace {
+bool levelExists(int number) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ResourceMgr::DataPathLevelPath(number), ec) ||
+         std::filesystem::is_regular_file(ResourceMgr::ResourceLevelPath(number), ec);
+}
+}  // namespace
+
+engine::Routine GamePlay::FallsScored() {
+  engine::Engine& e = engine();
+  const double start = e.time().time;
+  double quietSince = start;
+  int last = mainscript::score;
+  while (true) {
+    const double now = e.time().time;
+    if (mainscript::score != last) {
+      last = mainscript::score;
+      quietSince = now;
+    }
+    std::vector<engine::GameObject*> balls = e.findAllWithTag("Ball");
+    if (balls.empty() && now - quietSince >= kScoreQuiet) {
+      engine::Log::debug("[Game]Won: the falls scored within " + std::to_string(now - start) + " s");
+      co_return;
+    }
+    if (now - start >= kFallLimit) {
+      engine::Log::warning("[Game]Won: " + std::to_string(balls.size()) + " balls still falling after " +
+                           std::to_string(int(kFallLimit)) + " s are taken away unscored");
+      for (engine::GameObject* o : balls) {
+        o->setTag("Untagged");
+        e.destroy(o);
+      }
+      co_return;
+    }
+    co_await engine::nextFrame();
+  }
+}
 
 engine::Routine GamePlay::WinAction() {
   engine::Engine& e = engine();
@@ -75,8 +119,7 @@ engine::Routine GamePlay::WinAction() {
     if (engine::GameObject* o = ref.get())
       if (auto* b = o->getComponent<ball>(); b && !b->Destroyed() && !b->falling) b->StartFall(0);
   co_await engine::wait(2.0);
-
-  for (int i = 0; i < 20 && !e.findAllWithTag("Ball").empty(); ++i) co_await engine::wait(0.1);
+  co_await FallsScored();
 
   if (mainscript::score < LevelData::star1) {
     int k = e.random().range(0, MinimumRewardChoices(LevelData::star1, LevelData::star2));
@@ -89,6 +132,9 @@ engine::Routine GamePlay::WinAction() {
   engine::Prefs& prefs = engine::Prefs::global();
   int stars = m ? m->stars : 1;
   if (prefs.getInt(StarsKey(level), 0) < stars) prefs.setInt(StarsKey(level), stars);
+  // The win opens the next level, however this one was reached (the map, or --level): the furthest
+  // level the player can open rises with it.
+  if (int next = level + 1; prefs.getInt("MaxLevel", 0) < next && levelExists(next)) prefs.setInt("MaxLevel", next);
   breakrecord = false;
   if (prefs.getInt(ScoreKey(level), 0) < mainscript::score) {
     prefs.setInt(ScoreKey(level), mainscript::score);

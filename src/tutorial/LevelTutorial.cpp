@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
-#include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/boosts/BoostSpending.h"
 #include "play/boosts/BottomBar.h"
@@ -43,9 +42,11 @@ bool pointedScreenPoint(engine::Engine& e, const TutorialEntry& t, engine::Vec2&
       engine::GameObject* barObject = FindAny(e, "Canvas/BottomBar");
       BottomBar* bar = barObject ? barObject->getComponent<BottomBar>() : nullptr;
       if (!bar) return false;
-      std::vector<int> shown = BottomBar::ShownSlots(LevelData::boosts);
-      if (t.slot >= static_cast<int>(shown.size())) return false;
-      int kind = shown[t.slot];
+      // A tutorial that names its boost points at that boost's slot, which the bar then shows.
+      if (t.boost) bar->Feature(*t.boost);
+      const std::vector<int>& shown = bar->Shown();
+      if (!t.boost && t.slot >= static_cast<int>(shown.size())) return false;
+      int kind = t.boost ? static_cast<int>(*t.boost) : shown[t.slot];
       if (kind < 0 || kind >= static_cast<int>(bar->slots.size()) || !bar->slots[kind]) return false;
       engine::Rect r = engine::CanvasLayout::screenRectOf(*bar->slots[kind], screen);
       if (r.w <= 0) return false;

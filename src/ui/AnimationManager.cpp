@@ -1,5 +1,7 @@
 #include "ui/AnimationManager.h"
 
+#include <algorithm>
+
 #include "board/BallCreator.h"
 #include "economy/GameDataManager.h"
 #include "economy/InitScript.h"
@@ -9,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
@@ -138,7 +141,15 @@ engine::Routine AnimationManager::starsRoutine() {
     co_await engine::wait(0.5);
     play(kStarSounds[i - 1]);
   }
-  show("Image/Stars/Star_PS", true);
+  // The sparkle stands on the last star earned (none earned, none shown).
+  engine::GameObject* sparkle = gameObject()->find("Image/Stars/Star_PS");
+  engine::GameObject* last = stars > 0 ? gameObject()->find("Image/Stars/Star" + std::to_string(std::min(stars, 3))) : nullptr;
+  auto* to = sparkle ? sparkle->getComponent<engine::RectTransform>() : nullptr;
+  auto* from = last ? last->getComponent<engine::RectTransform>() : nullptr;
+  if (to && from) {
+    to->anchoredPosition = from->anchoredPosition;
+    sparkle->setActive(true);
+  }
   co_await engine::nextFrame();
   menuCompleteStarsDone = true;
   tryFinish();
@@ -184,7 +195,8 @@ bool AnimationManager::startLevel(bool retry) {
   engine::Engine& e = engine();
   if (TransScene::transing) return false;  // the curtain is already closing on the level
   int level = GameDataManager::getInstance()->GetOpenLevel();
-  if (LevelsMap::IsLevelLocked(level)) {
+  // A retry plays again the level just played, however it was opened (the map, or --level N).
+  if (!retry && LevelsMap::IsLevelLocked(level)) {
     engine::Log::warning("[Level] level " + std::to_string(level) + " is locked");
     return false;
   }

@@ -40,7 +40,7 @@ void AnimationManager::ShowCoinShop() { ShowDialog(engine(), "GemsShop"); }
 
 void AnimationManager::BuyLifeShop() {
   tap();
-  if (InitScript::Lifes >= InitScript::CapOfLife) return;
+  // With every life there the panel opens all the same and says so (it offers no refill then).
   SetActiveAt(engine(), "Canvas/MenuSettings", false);
   ShowDialog(engine(), "LiveShop");
 }

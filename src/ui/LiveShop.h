@@ -13,6 +13,7 @@ class LiveShop : public engine::Behaviour {
 
   // Reads the price.
   void readFields(engine::FieldReader& r);
-  // Writes the price onto the refill button's "Price" text.
+  // Writes the price onto the refill button's "Price" text; with every life there the hint says the
+  // lives are full and the refill button hides.
   void onEnable() override;
 };

@@ -1,7 +1,6 @@
 #include "ui/LoadingProgressNew.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -25,6 +24,9 @@ namespace {
 constexpr float kBarWidth = 576;
 // Longest the loading screen reads as busy, in seconds.
 constexpr float kBusyHold = 600;
+// Game seconds a headless run's bar takes for the level check, and the share of the bar it fills.
+constexpr double kHeadlessCheck = 0.3;
+constexpr float kHeadlessCheckFill = 0.3f;
 
 // Local now as "yyyymmddhhmmss".
 std::string stampOf(int64_t local) {
@@ -98,12 +100,20 @@ engine::Routine LoadingProgressNew::run() {
       w->done = true;
     });
   }
-  while (!work_->done) {
-    SetProgress(std::max(0.08f, work_->progress.load()));
-    // Headless runs (a virtual calendar) race through frames; network answers follow real time, so
-    // each frame there lets a little real time pass while the worker waits on the server.
-    if (e.calendar().isVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    co_await engine::nextFrame();
+  if (e.calendar().isVirtual()) {
+    // Headless runs (a virtual calendar) race through frames while the worker follows the disk and
+    // the server in real time: there the bar runs on game time and the worker is waited for once the
+    // bar has run, so loading ends on the same frame however fast the answers came.
+    const double from = e.time().time;
+    for (double t = 0; t < kHeadlessCheck; t = e.time().time - from) {
+      SetProgress(0.08f + kHeadlessCheckFill * static_cast<float>(t / kHeadlessCheck));
+      co_await engine::nextFrame();
+    }
+  } else {
+    while (!work_->done) {
+      SetProgress(std::max(0.08f, work_->progress.load()));
+      co_await engine::nextFrame();
+    }
   }
   if (worker_.joinable()) worker_.join();
   networkBusy = false;

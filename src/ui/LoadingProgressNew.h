@@ -1,7 +1,9 @@
 #pragma once
 // The loading screen's bar: checks the built-in level files, asks the level server for newer ones
 // (on a worker thread, so the frame loop never waits on the network), then shows the home screen.
-// When nothing was written the bar fills in 2 seconds along one of five shapes.
+// When nothing was written the bar fills in 2 seconds along one of five shapes. In a headless run the
+// check's part of the bar runs on game time and the worker is waited for at its end, so a run from
+// the loading screen replays frame for frame.
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -17,7 +19,7 @@ class RectTransform;
 
 class LoadingProgressNew : public engine::Behaviour {
  public:
-  // True while the level check or update is running (headless runs let real time pass then).
+  // True while the level check or update is running (the screen reads as busy then).
   static inline std::atomic<bool> networkBusy{false};
   // True once the loader handed over to the home screen.
   static inline bool finished = false;

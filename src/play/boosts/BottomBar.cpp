@@ -1,5 +1,7 @@
 #include "play/boosts/BottomBar.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/FieldReader.h"
@@ -19,11 +21,20 @@ void BottomBar::readFields(engine::FieldReader& r) {
   r.read("slotY", slotY);
 }
 
-std::vector<int> BottomBar::ShownSlots(const std::array<bool, 6>& offered) {
+std::vector<int> BottomBar::ShownSlots(const std::array<bool, 6>& offered, int featured) {
   std::vector<int> shown;
   for (int k = 0; k < 6 && static_cast<int>(shown.size()) < kMaxSlots; ++k)
     if (offered[k]) shown.push_back(k);
+  if (featured < 0 || featured >= 6 || std::find(shown.begin(), shown.end(), featured) != shown.end()) return shown;
+  if (static_cast<int>(shown.size()) == kMaxSlots) shown.pop_back();
+  shown.insert(std::upper_bound(shown.begin(), shown.end(), featured), featured);
   return shown;
+}
+
+void BottomBar::Feature(BoostType type) {
+  featured_ = static_cast<int>(type);
+  featuredLevel_ = PlayedLevel();
+  layout();
 }
 
 void BottomBar::update() {
@@ -38,7 +49,8 @@ void BottomBar::layout() {
   laidOutLevel_ = PlayedLevel();
   std::array<bool, 6> offered{};
   for (int k = 0; k < 6; ++k) offered[k] = LevelData::boosts[k];
-  const std::vector<int> shown = ShownSlots(offered);
+  shown_ = ShownSlots(offered, featuredLevel_ == laidOutLevel_ ? featured_ : -1);
+  const std::vector<int>& shown = shown_;
   for (engine::GameObject* s : slots)
     if (s) s->setActive(false);
   for (size_t j = 0; j < shown.size(); ++j) {

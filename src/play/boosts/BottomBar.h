@@ -34,10 +34,18 @@ class BottomBar : public engine::Behaviour {
   // panel): such a tap spends nothing.
   bool TappedThrough(BoostType type);
 
-  // The kinds shown for the level's slot flags: the first four offered, in kind order.
-  static std::vector<int> ShownSlots(const std::array<bool, 6>& offered);
+  // The kinds shown for the level's slot flags: the first four offered, in kind order; a featured
+  // kind (0..5, -1 for none) always has a place, the last one when the first four leave it out.
+  static std::vector<int> ShownSlots(const std::array<bool, 6>& offered, int featured = -1);
+
+  // Gives the kind a slot on the bar for the rest of the level (a tutorial that names it points at it).
+  void Feature(BoostType type);
+  // The kinds the bar shows now, in showing order.
+  const std::vector<int>& Shown() const { return shown_; }
 
  private:
   void layout();
   int laidOutLevel_ = -1;
+  int featured_ = -1, featuredLevel_ = -1;
+  std::vector<int> shown_;
 };

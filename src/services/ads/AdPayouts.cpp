@@ -7,6 +7,7 @@
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostSpending.h"
+#include "play/boosts/ResultPanel.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdRewardController.h"
@@ -86,7 +87,12 @@ void InstallAdPayouts() {
     });
   }
   c.SetPayout(RewardedAdsType::RewardedCoins, [](const AdRewardItem&) {
-    if (InitScript* p = profile("the video coins")) p->AddGems(2, 2, 2);
+    constexpr int kVideoCoins = 2;
+    InitScript* p = profile("the video coins");
+    if (!p) return;
+    p->AddGems(kVideoCoins, kVideoCoins, kVideoCoins);
+    // Shown like every other reward: the "FREE COINS" panel, with nothing more to offer.
+    ShowResultPanel(BoostType::Coin, 1, kVideoCoins, 0);
   });
   c.SetPayout(RewardedAdsType::DoubleReward, [](const AdRewardItem& item) {
     PayDouble(AdRewardController::Instance().doubleBoostType, item.count);

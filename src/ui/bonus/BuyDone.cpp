@@ -24,6 +24,15 @@ std::string replaced(std::string s, const std::string& what, const std::string& 
   for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
   return s;
 }
+
+// The description for a count: "xxx" is the count, and a count of one takes the singular.
+std::string countedText(const std::string& text, int count) {
+  std::string s = replaced(text, "xxx", std::to_string(count));
+  if (count != 1) return s;
+  for (auto [many, one] : {std::pair{" coins", " coin"}, {" lives", " life"}, {" moves", " move"}})
+    s = replaced(s, many, one);
+  return s;
+}
 }  // namespace
 
 void BuyDone::readFields(engine::FieldReader& r) {
@@ -58,7 +67,7 @@ void BuyDone::SetBoostType(BoostType kind, int dlgtype, int cnt, int mode) {
     if (auto* img = icon ? icon->getComponent<engine::Image>() : nullptr) img->setSprite(icons[size_t(k)]);
   if (size_t(k) < titles.size()) {
     bool counted = kind != BoostType::LifeLimit && kind != BoostType::GiftPacks;
-    setText(description, counted ? replaced(titles[size_t(k)], "xxx", std::to_string(cnt)) : titles[size_t(k)]);
+    setText(description, counted ? countedText(titles[size_t(k)], cnt) : titles[size_t(k)]);
   }
   if (buyDoneObj) buyDoneObj->setActive(true);
   gameObject()->setActive(true);

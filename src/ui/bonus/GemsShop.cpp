@@ -1,5 +1,8 @@
 #include "ui/bonus/GemsShop.h"
 
+#include <algorithm>
+#include <string>
+
 #include "economy/InitScript.h"
 #include "engine/prefs/Prefs.h"
 #include "services/store/InAppsIntegration.h"
@@ -26,6 +29,17 @@ void GemsShop::Refresh(bool unavailable) {
                                                                          : "Gift pack");
     SetChildText(root, at + "/Price", p.price);
   }
+  // Which packs also switch the ads off, told from what the store sells.
+  int noAdsFrom = 0;
+  bool everyPack = true;
+  for (const StoreProduct& p : catalogue.products())
+    if (p.grant == StoreGrant::Coins) {
+      if (p.coins > StoreCatalogue::kNoAdsAbove) noAdsFrom = noAdsFrom ? std::min(noAdsFrom, p.coins) : p.coins;
+      else everyPack = false;
+    }
+  SetChildText(root, "Image/NoAds", !noAdsFrom ? ""
+                                    : everyPack ? "Every coin pack also removes the ads"
+                                                : "Packs of " + std::to_string(noAdsFrom) + " coins or more also remove the ads");
   refused_ = unavailable;
   down_ = !InAppsIntegration::IsInitialized();
   SetChildText(root, "Image/Status", unavailable || down_ ? "Store unavailable" : "");

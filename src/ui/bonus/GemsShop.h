@@ -1,7 +1,8 @@
 #pragma once
 // The coin shop "GemsShop": lists the store's products on its pack buttons ("x " + coins and the
-// price), hides the life cap pack once the cap is 12 and the gift pack once bought, and tells the player when the store cannot
-// sell ("Store unavailable"; the shop stays open).
+// price), hides the life cap pack once the cap is 12 and the gift pack once bought, says which coin
+// packs also remove the ads (from the packs sold), and tells the player when the store cannot sell
+// ("Store unavailable"; the shop stays open).
 #include "engine/core/Behaviour.h"
 
 class GemsShop : public engine::Behaviour {

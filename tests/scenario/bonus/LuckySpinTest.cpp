@@ -34,8 +34,11 @@ class LuckySpin : public BonusRun {
 
 TEST_F(LuckySpin, AnOpenGiftBoxSpinsTheCoinWheelOnceALockedOneNever) {
   player(starsTo(3));
-  ASSERT_EQ(play("until idle\n"
+  // The box after level 7 sits under the top bar until the map is pulled down a little, the box
+  // after level 3 above the bottom row once it is pushed back.
+  ASSERT_EQ(play("until idle\npress 540 900\ndrag 540 1050\nrelease 540 1050\nuntil idle\n"
                  "tap Canvas/Map/Content/Gift7\nuntil idle\nreport locked.json\n"
+                 "press 540 1050\ndrag 540 900\nrelease 540 900\nuntil idle\n"
                  "tap Canvas/Map/Content/Gift3\nuntil idle\nreport wheel.json\n"
                  "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport won.json\n"
                  "tap Canvas/BuyDone/Image/Close\nuntil idle\n"

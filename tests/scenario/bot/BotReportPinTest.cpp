@@ -33,7 +33,7 @@ const Pinned kPinned[] = {
     {13, "greedy", 1, "3d6e7eb441c221d6", 15950, "Win", 5},
     {13, "greedy", 2, "3522532d634dba5d", 9190, "Win", 7},
     {30, "greedy", 1, "c1250240b223e541", 7520, "GameOver", 10},
-    {30, "greedy", 2, "64408c76abf7d870", 11920, "Win", 8},
+    {30, "greedy", 2, "391fcd3326a9aab2", 11460, "Win", 8},
     {36, "greedy", 1, "fb17f96ded4fb91e", 17520, "Win", 17},
     {36, "greedy", 2, "103841fd92eb3845", 24960, "Win", 9},
     {1, "random", 1, "1edeb3e3070870e5", 15110, "Win", 8},

@@ -229,6 +229,18 @@ TEST_F(Dialogs, TheLivesShopChargesThePriceItShows) {
   }
 }
 
+TEST_F(Dialogs, TheLivesButtonOpensThePanelWhenTheLivesAreFullAndItSellsNoRefill) {
+  const std::string open = "until idle\n" + kCloseTutorials +
+                           "tap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Lives\nuntil idle\n";
+  // The panel is there to close.
+  player({{"Gems", 12}, {"Lifes", 8}});
+  ASSERT_EQ(play(open + "tap Canvas/LiveShop/Image/Close\n"), 0) << out_;
+  // The refill button is not there to tap: the script stops at it, and nothing is charged.
+  player({{"Gems", 12}, {"Lifes", 8}});
+  EXPECT_EQ(play(open + "tap Canvas/LiveShop/Image/Refill\n"), 3) << out_;
+  EXPECT_EQ(pref(report("end.json"), "Gems"), 12);
+}
+
 TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   // Plays a script on the map, the day's calendar put off first; the exit status.
   auto onMap = [&](const std::string& script) {

@@ -76,8 +76,11 @@ TEST_F(Payouts, DoublingPaysTheKindAndCountAgain) {
   EXPECT_EQ(GamePlay::GameStatus(), GameState::WaitAfterClose);
 
   const int coins = InitScript::Gems;
+  panels_.clear();
   watch(RewardedAdsType::RewardedCoins);
   EXPECT_EQ(InitScript::Gems, coins + 2);
+  ASSERT_EQ(panels_.size(), 1u) << "the shop's free coins are shown like every other reward";
+  EXPECT_EQ(panels_[0], std::make_tuple(BoostType::Coin, 1, 2, 0));
 }
 
 TEST_F(Payouts, MovesDoubledAfterTheLevelWasLeftAreDroppedAndLogged) {

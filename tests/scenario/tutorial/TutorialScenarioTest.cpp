@@ -3,6 +3,7 @@
 // swipes, and the tutorial table against the game screen and the built-in levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,14 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/Text.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostSpending.h"
+#include "play/boosts/BoostState.h"
+#include "play/boosts/BottomBar.h"
 #include "play/mainscript.h"
 #include "tutorial/HowToPlay.h"
 #include "tutorial/TutorialTable.h"
@@ -192,6 +196,37 @@ TEST_F(TutorialScreen, EveryTutorialHasItsDialogAndPointsAtWhatItTalksAbout) {
     ++checkedCells;
   }
   EXPECT_GT(checkedCells, 10);
+}
+
+TEST_F(TutorialScreen, EveryBoostTutorialPointsAtTheSlotOfTheBoostItNames) {
+  TutorialTable table;
+  std::string error;
+  ASSERT_TRUE(table.load(testsupport::assetsDir(), error)) << error;
+  int checked = 0;
+  for (const TutorialEntry& t : table.entries()) {
+    if (t.place != TutorialEntry::Place::Slot) continue;
+    ASSERT_TRUE(t.boost) << t.dialog << ": a slot pointer names its boost";
+    open(t.level);
+    waitFor("Canvas/" + t.dialog);
+    const std::string where = "level " + std::to_string(t.level) + " " + t.dialog;
+    auto* bar = FindAny(*engine_, "Canvas/BottomBar")->getComponent<BottomBar>();
+    const int kind = static_cast<int>(*t.boost);
+    const std::vector<int>& shown = bar->Shown();
+    auto at = std::find(shown.begin(), shown.end(), kind);
+    ASSERT_NE(at, shown.end()) << where << ": the bar shows no " << BoostName(*t.boost);
+    EXPECT_EQ(at - shown.begin(), t.slot) << where << ": the table's slot is not where the bar shows it";
+    engine::GameObject* slot = bar->slots[size_t(kind)];
+    EXPECT_TRUE(slot->activeInHierarchy()) << where;
+    EXPECT_FALSE(slot->getComponent<BoostState>()->lockflag) << where;
+    const engine::Vec2 screen = engine_->input().screenSize();
+    engine::GameObject* pointer = FindAny(*engine_, "Canvas/" + t.dialog + "/" + t.pointerName());
+    ASSERT_TRUE(pointer && pointer->activeInHierarchy()) << where;
+    EXPECT_TRUE(engine::CanvasLayout::screenRectOf(*slot, screen)
+                    .contains(engine::CanvasLayout::screenRectOf(*pointer, screen).center()))
+        << where << ": the pointer is off the " << BoostName(*t.boost) << " slot";
+    ++checked;
+  }
+  EXPECT_GE(checked, 6);
 }
 
 TEST(TutorialTableText, RefusesEntriesTheGameCannotShow) {
