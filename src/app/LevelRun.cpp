@@ -205,6 +205,12 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     runner.runUntil(settledSince(engine), kLevelIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
+  // The screen as the player then sees it: a dialog's count-in (the win dialog's stars and score) done.
+  if (o.untilIdle) {
+    std::string busy;
+    if (!RunUntilScreenIdle(runner, kLevelIdleFrameLimit, busy))
+      std::fprintf(stderr, "plinkora: the screen was still busy with %s\n", busy.c_str());
+  }
   if (o.demo) {
     printDemoSummary(playedLevel(o), shots);
     if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
