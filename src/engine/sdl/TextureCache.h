@@ -1,7 +1,10 @@
 #pragma once
-// Sprite textures for one SDL renderer, loaded from PNG on first use (nothing is decoded at start).
+// Sprite textures for one SDL renderer, loaded on first use (nothing is decoded at start): from the
+// catalog's sprite pack where the sprite is packed, else from its PNG.
 // For the software renderer a sprite can also be kept scaled to the exact size it is drawn at, so
 // that drawing it is a plain copy instead of a scaling pass over the whole picture each time.
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +53,13 @@ class TextureCache {
     SDL_Surface* surface = nullptr;
   };
   std::vector<Source> sources_;
-  SDL_Surface* source(const std::string& sprite, const std::string& file);
+  SDL_Surface* source(const std::string& sprite, const SpriteInfo& info);
+  // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha
+  // channel, which `alpha` tells), or null (logged).
+  SDL_Surface* decode(const SpriteInfo& info, bool& alpha);
+  std::FILE* pack_ = nullptr;
+  bool packOpened_ = false;
+  std::vector<uint8_t> packScratch_;
 };
 
 }  // namespace engine
