@@ -96,7 +96,10 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
   setup.scene = o.scene;
   // Stored as the opened level before the screen starts (a first start stores level 1).
   setup.level = playedLevel(o);
-  setup.checkPictures = true;
+  // Every screen file is read once more for pictures without art (four times the cost of building
+  // the screen): headless runs check, and a window only with --verbose; a window still warns of each
+  // unknown picture as it is drawn.
+  setup.checkPictures = o.app.headless || o.app.verbose;
   if (!o.levelFile.empty()) {
     LevelFileRead read = ReadLevelFile(o.levelFile);
     if (!read.text) {
