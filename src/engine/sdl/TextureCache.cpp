@@ -19,7 +19,6 @@ namespace {
 // Copies kept per sprite, and copies made at most before a sprite counts as changing size.
 constexpr size_t kKeptSizes = 4;
 constexpr int kMaxMade = 8;
-constexpr size_t kKeptSources = 3;
 }  // namespace
 
 SDL_Surface* TextureCache::decode(const SpriteInfo& info, bool& alpha) {
@@ -54,23 +53,6 @@ SDL_Surface* TextureCache::decode(const SpriteInfo& info, bool& alpha) {
   return s;
 }
 
-SDL_Surface* TextureCache::source(const std::string& sprite, const SpriteInfo& info) {
-  for (size_t i = 0; i < sources_.size(); ++i)
-    if (sources_[i].sprite == sprite) {
-      std::rotate(sources_.begin(), sources_.begin() + long(i), sources_.begin() + long(i) + 1);
-      return sources_.front().surface;
-    }
-  bool alpha = true;
-  SDL_Surface* s = decode(info, alpha);
-  if (!s) return nullptr;
-  if (sources_.size() >= kKeptSources) {
-    SDL_FreeSurface(sources_.back().surface);
-    sources_.pop_back();
-  }
-  sources_.insert(sources_.begin(), Source{sprite, s});
-  return s;
-}
-
 void TextureCache::clear() {
   for (auto& [_, t] : textures_)
     if (t) SDL_DestroyTexture(t);
@@ -79,8 +61,6 @@ void TextureCache::clear() {
     for (Sized& c : set.copies)
       if (c.texture) SDL_DestroyTexture(c.texture);
   sized_.clear();
-  for (Source& src : sources_) SDL_FreeSurface(src.surface);
-  sources_.clear();
 }
 
 SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
@@ -95,7 +75,10 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   ++set.made;
-  SDL_Surface* src = source(sprite, *info);
+  // Decoded for this copy and freed after it: a decoded picture is several times the size of the
+  // copies made of it, and decoding from the pack is cheap.
+  bool alpha = true;
+  SDL_Surface* src = decode(*info, alpha);
   SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
   SDL_Texture* tex = nullptr;
   Sized copy{w, h, nullptr, false};
@@ -112,6 +95,7 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
     tex = SDL_CreateTextureFromSurface(renderer_, dst);
   }
   if (dst) SDL_FreeSurface(dst);
+  if (src) SDL_FreeSurface(src);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   copy.texture = tex;

@@ -47,13 +47,6 @@ class TextureCache {
     int made = 0;  // copies made so far; a sprite that keeps changing size stops getting new ones
   };
   std::unordered_map<std::string, SizedSet> sized_;
-  // The last few decoded pictures, so that a sprite growing or shrinking is decoded once.
-  struct Source {
-    std::string sprite;
-    SDL_Surface* surface = nullptr;
-  };
-  std::vector<Source> sources_;
-  SDL_Surface* source(const std::string& sprite, const SpriteInfo& info);
   // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha
   // channel, which `alpha` tells), or null (logged).
   SDL_Surface* decode(const SpriteInfo& info, bool& alpha);
