@@ -55,10 +55,7 @@ SdlContext::SdlContext(bool withVideo) {
     const char* driver = SDL_GetCurrentVideoDriver();
     hasDisplay_ = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
   }
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    error_ = IMG_GetError();
-    return;
-  }
+  // SDL_image starts its PNG support at the first picture it reads or writes.
   if (TTF_Init() != 0) {
     error_ = TTF_GetError();
     return;
