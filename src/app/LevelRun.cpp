@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/FreedMemoryReturn.h"
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
 #include "app/LoadFailureNotice.h"
@@ -290,6 +291,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     return true;
   });
   WindowSession session(o, engine, input, loop);
+  FreedMemoryReturn freedMemory;
   auto afterFrame = [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {
       loadChecked = true;
@@ -304,6 +306,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     if (AppExit::requested) loop.quit();
     ApplyPlayerFrameRules(engine);
     session.afterFrame();
+    freedMemory.afterFrame(engine);
   };
   if (session.hasShots())
     session.playShots(afterFrame);

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 // The mixer is loaded when the device opens (SDL's dummy driver here): a clip and the music play,
 // stop and change volume through it, and a clip without a file plays nothing.
 TEST(SdlAudioDevice, OpensAndPlaysThroughTheMixerItLoadsOnDemand) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // never the machine's sound card
   ASSERT_EQ(SDL_Init(0), 0);
   const char* env = std::getenv("PLINKORA_ASSETS");
   fs::path sounds = (env && *env ? fs::path(env) : fs::path(PLINKORA_BINARY_DIR) / "assets") / "sound";
