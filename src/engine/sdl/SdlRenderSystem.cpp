@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderSystem.h"
 
+#include <SDL.h>
+
 #include "engine/render/ScreenSettings.h"
 #include "engine/sdl/OffscreenCapture.h"
 
@@ -10,7 +12,8 @@ SdlRenderSystem::SdlRenderSystem(Engine& engine, SdlWindow& window, const DrawLi
       window_(window),
       builder_(builder),
       drawer_(window.renderer(), builder.catalog(), fonts),
-      target_(window.renderer()) {}
+      target_(window.renderer()),
+      subBuffer_(window.window(), window.renderer()) {}
 
 void SdlRenderSystem::render() {
   int64_t frame = engine_.time().frameCount;
@@ -28,11 +31,13 @@ void SdlRenderSystem::render() {
     ++skipped_;
     return;
   }
-  // The picture is kept between frames by the window itself (software), else by the frame texture.
+  // The picture is kept between frames by the window itself (software, or a GL back buffer that is
+  // never swapped), else by the frame texture.
   bool scaled = !(size == list_.screen);
   bool fresh = false;
-  bool viaTarget = (scaled || !window_.keepsPicture()) && target_.ensure(size, fresh);
-  bool keeps = !scaled && (viaTarget || window_.keepsPicture());
+  bool direct = window_.keepsPicture() || subBuffer_.available();
+  bool viaTarget = (scaled || !direct) && target_.ensure(size, fresh);
+  bool keeps = !scaled && (viaTarget || direct);
   bool full = force_ || !keeps || fresh || scaled || !capturePath_.empty() || shownScreen_ != list_.screen ||
               !(shownSize_ == size);
   force_ = false;
@@ -72,10 +77,25 @@ void SdlRenderSystem::render() {
     captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
     capturePath_.clear();
   }
-  // The window shows the copied texture in full; a kept window picture shows only what changed.
-  if (full || viaTarget) window_.present();
-  else window_.presentRects(rects);
+  show(full || viaTarget, rects);
   ++drawn_;
+}
+
+void SdlRenderSystem::show(bool whole, const std::vector<Rect>& rects) {
+  if (subBuffer_.available()) {
+    // Never a swap: the back buffer keeps the picture for the next frame's partial redraw.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_.renderer(), &w, &h);
+    if (whole) return subBuffer_.show({Rect{0, 0, float(w), float(h)}});
+    Rect vp = window_.viewport();
+    std::vector<Rect> out;
+    out.reserve(rects.size());
+    for (const Rect& r : rects) out.push_back({r.x + vp.x, r.y + vp.y, r.w, r.h});
+    return subBuffer_.show(out);
+  }
+  // The window shows the copied texture in full; a kept window picture shows only what changed.
+  if (whole) window_.present();
+  else window_.presentRects(rects);
 }
 
 }  // namespace engine

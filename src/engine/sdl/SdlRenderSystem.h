@@ -1,8 +1,9 @@
 #pragma once
 // Draws each frame into the window, but only when it differs from the one on screen (or the engine
 // marked a change, or the window needs a repaint): a still screen costs no drawing at all. When the
-// window keeps its picture between frames (software), only the rectangles where the pieces changed
-// are redrawn and shown. A window that does not keep it (GL) draws into a frame texture instead,
+// window keeps its picture between frames (software, or GL where parts of the back buffer can be
+// shown without a swap), only the rectangles where the pieces changed are redrawn and shown. A
+// window that does not keep it (other GL drivers) draws into a frame texture instead,
 // where a small change also redraws only its rectangles, and shows the texture. A render size
 // smaller than the game area (ScreenSettings::renderSize) draws the whole frame into a texture of
 // that size and scales it onto the window, which keeps its own size.
@@ -16,6 +17,7 @@
 #include "engine/sdl/FrameTarget.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SubBufferPresent.h"
 
 namespace engine {
 
@@ -45,11 +47,15 @@ class SdlRenderSystem : public System {
   SdlDrawer& drawer() { return drawer_; }
 
  private:
+  // Puts the drawn frame on the window: all of it, or only the changed rectangles (screen pixels).
+  void show(bool whole, const std::vector<Rect>& rects);
+
   Engine& engine_;
   SdlWindow& window_;
   const DrawListBuilder& builder_;
   SdlDrawer drawer_;
   FrameTarget target_;
+  SubBufferPresent subBuffer_;
   DrawList list_;
   uint64_t shownHash_ = 0;
   bool force_ = true;
