@@ -14,12 +14,31 @@ DrawCommand& DrawList::add(DrawCommand c) {
 }
 
 void DrawList::sort() {
-  std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+  // Sorts small keys and moves each command once: a command is a few hundred bytes with strings.
+  struct Key {
+    int layer, order;
+    float depth;
+    uint32_t sequence, index;
+  };
+  std::vector<Key> keys(commands.size());
+  bool sorted = true;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    keys[i] = {c.layer, c.order, c.depth, c.sequence, uint32_t(i)};
+  }
+  auto before = [](const Key& a, const Key& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.sequence < b.sequence;
-  });
+  };
+  for (size_t i = 1; i < keys.size() && sorted; ++i) sorted = !before(keys[i], keys[i - 1]);
+  if (sorted) return;
+  std::sort(keys.begin(), keys.end(), before);
+  std::vector<DrawCommand> out;
+  out.reserve(commands.size());
+  for (const Key& k : keys) out.push_back(std::move(commands[k.index]));
+  commands.swap(out);
 }
 
 namespace {
@@ -44,13 +63,16 @@ uint64_t commandDigest(const DrawCommand& c) {
 }
 
 uint64_t DrawList::hash() const {
+  std::vector<uint64_t> digests(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) digests[i] = commandDigest(commands[i]);
+  return hash(digests);
+}
+
+uint64_t DrawList::hash(const std::vector<uint64_t>& digests) const {
   Fnv h;
   h.f(screen.x), h.f(screen.y);
   h.col(background);
-  for (const DrawCommand& c : commands) {
-    uint64_t d = commandDigest(c);
-    h.bytes(&d, sizeof d);
-  }
+  for (uint64_t d : digests) h.bytes(&d, sizeof d);
   return h.h;
 }
 

@@ -60,6 +60,8 @@ struct DrawList {
   void sort();
   // A digest of everything drawn; equal digests draw equal frames.
   uint64_t hash() const;
+  // The same digest from the commands' own digests (commandDigest, one per command, in order).
+  uint64_t hash(const std::vector<uint64_t>& digests) const;
   void clear() { commands.clear(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/render/ScreenSettings.h"
 #include "engine/sdl/OffscreenCapture.h"
 
@@ -26,7 +28,10 @@ void SdlRenderSystem::render() {
   engine_.consumeDirty();
   builder_.build(engine_, window_.screenSize(), list_);
   Vec2 size = settings ? settings->renderSize(list_.screen) : list_.screen;
-  uint64_t h = list_.hash();
+  // Each command's digest once: the frame's digest and the changed pieces both come from them.
+  digests_.resize(list_.commands.size());
+  for (size_t i = 0; i < digests_.size(); ++i) digests_[i] = commandDigest(list_.commands[i]);
+  uint64_t h = list_.hash(digests_);
   if (!force_ && h == shownHash_ && size == shownSize_) {
     ++skipped_;
     return;
@@ -46,9 +51,18 @@ void SdlRenderSystem::render() {
   lastDrawFrame_ = frame;
   std::vector<Rect> rects;
   if (keeps) {
+    // A command's bounds follow from what it draws: one drawn last frame under the same digest
+    // keeps them (no text laid out again).
     pieces_.resize(list_.commands.size());
-    for (size_t i = 0; i < pieces_.size(); ++i)
-      pieces_[i] = {commandDigest(list_.commands[i]), drawer_.bounds(list_.commands[i])};
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+      auto it = std::lower_bound(knownBounds_.begin(), knownBounds_.end(), digests_[i],
+                                 [](const DrawnPiece& p, uint64_t d) { return p.digest < d; });
+      bool known = it != knownBounds_.end() && it->digest == digests_[i];
+      pieces_[i] = {digests_[i], known ? it->bounds : drawer_.bounds(list_.commands[i])};
+    }
+    knownBounds_ = pieces_;
+    std::sort(knownBounds_.begin(), knownBounds_.end(),
+              [](const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; });
     if (!full) rects = DirtyRegions::diff(shown_, pieces_, list_.screen, true);
     shown_.swap(pieces_);
     shownScreen_ = list_.screen;

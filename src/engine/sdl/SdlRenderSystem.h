@@ -62,6 +62,8 @@ class SdlRenderSystem : public System {
   int64_t drawn_ = 0, skipped_ = 0, partial_ = 0;
   std::vector<DrawnPiece> shown_;  // the pieces of the picture on screen
   std::vector<DrawnPiece> pieces_;
+  std::vector<uint64_t> digests_;  // this frame's command digests
+  std::vector<DrawnPiece> knownBounds_;  // the last drawn frame's pieces, by digest
   Vec2 shownScreen_{};
   Vec2 shownSize_{};  // the render size of the picture on screen
   int64_t lastDrawFrame_ = -1000;
