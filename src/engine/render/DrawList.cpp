@@ -15,29 +15,30 @@ DrawCommand& DrawList::add(DrawCommand c) {
 
 void DrawList::sort() {
   // Sorts small keys and moves each command once: a command is a few hundred bytes with strings.
-  struct Key {
-    int layer, order;
-    float depth;
-    uint32_t sequence, index;
-  };
-  std::vector<Key> keys(commands.size());
-  bool sorted = true;
+  // The same keys as at the last sort (most frames: a few things moved) give the same order.
+  std::vector<SortKey> keys(commands.size());
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
-    keys[i] = {c.layer, c.order, c.depth, c.sequence, uint32_t(i)};
+    keys[i] = {c.layer, c.order, c.depth, c.sequence};
   }
-  auto before = [](const Key& a, const Key& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.sequence < b.sequence;
-  };
-  for (size_t i = 1; i < keys.size() && sorted; ++i) sorted = !before(keys[i], keys[i - 1]);
-  if (sorted) return;
-  std::sort(keys.begin(), keys.end(), before);
+  if (keys != sortKeys_) {
+    sortOrder_.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) sortOrder_[i] = uint32_t(i);
+    std::sort(sortOrder_.begin(), sortOrder_.end(), [&keys](uint32_t i, uint32_t j) {
+      const SortKey &a = keys[i], &b = keys[j];
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.sequence < b.sequence;
+    });
+    sortKeys_ = std::move(keys);
+  }
+  bool inOrder = true;
+  for (size_t i = 0; i < sortOrder_.size() && inOrder; ++i) inOrder = sortOrder_[i] == i;
+  if (inOrder) return;
   std::vector<DrawCommand> out;
   out.reserve(commands.size());
-  for (const Key& k : keys) out.push_back(std::move(commands[k.index]));
+  for (uint32_t i : sortOrder_) out.push_back(std::move(commands[i]));
   commands.swap(out);
 }
 

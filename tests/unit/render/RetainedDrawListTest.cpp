@@ -96,8 +96,9 @@ TEST(RetainedDrawList, EqualsAFreshBuildAfterEachChange) {
     fresh.build(e, screen, want);
     EXPECT_EQ(names(list), names(want)) << s.what;
     EXPECT_EQ(list.hash(), want.hash()) << s.what;
-    if (std::string(s.what) == "siblings swap places")
+    if (std::string(s.what) == "siblings swap places") {
       EXPECT_NE(names(list), before) << "the hierarchy decides the order of equal keys";
+    }
     before = names(list);
   }
 }
