@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/DirtyRegions.h"
 
 namespace engine {
 
@@ -56,16 +57,18 @@ SubBufferPresent::SubBufferPresent(SDL_Window* window, SDL_Renderer* renderer) :
 }
 
 void SubBufferPresent::show(const std::vector<Rect>& windowRects) {
-  if (!copy_) return;
+  if (!copy_ || windowRects.empty()) return;
   SDL_RenderFlush(renderer_);
+  // One copy of the rectangle around them all: each copy waits on the driver and the X server,
+  // which costs more than the pixels between far apart changes.
+  Rect r = windowRects[0];
+  for (const Rect& each : windowRects) r = unite(r, each);
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  for (const Rect& r : windowRects) {
-    int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
-    int x1 = std::min(w, int(std::ceil(r.x + r.w))), y1 = std::min(h, int(std::ceil(r.y + r.h)));
-    // GL counts rows from the bottom.
-    if (x1 > x0 && y1 > y0) copy_(display_, drawable_, x0, h - y1, x1 - x0, y1 - y0);
-  }
+  int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+  int x1 = std::min(w, int(std::ceil(r.x + r.w))), y1 = std::min(h, int(std::ceil(r.y + r.h)));
+  // GL counts rows from the bottom.
+  if (x1 > x0 && y1 > y0) copy_(display_, drawable_, x0, h - y1, x1 - x0, y1 - y0);
 }
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class SubBufferPresent {
   SubBufferPresent(SDL_Window* window, SDL_Renderer* renderer);
   // True when parts of the back buffer can be shown.
   bool available() const { return copy_ != nullptr; }
-  // Draws what the renderer queued and copies these rectangles (window pixels, y down) of the back
-  // buffer onto the window.
+  // Draws what the renderer queued and copies the part of the back buffer holding these rectangles
+  // (window pixels, y down) onto the window.
   void show(const std::vector<Rect>& windowRects);
 
  private:
