@@ -29,12 +29,17 @@ endfunction()
 # Tests never touch a real display or sound card.
 function(plinkora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  if(NOT TARGET plinkora_test_main)
+    add_library(plinkora_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+    target_link_libraries(plinkora_test_main PUBLIC GTest::gtest)
+    target_compile_definitions(plinkora_test_main PRIVATE
+      PLINKORA_TEST_ASSETS_DIR="${PLINKORA_BUILD_ASSETS_DIR}")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} plinkora_test_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE
-    PLINKORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLINKORA_BINARY_DIR="${CMAKE_BINARY_DIR}"
-    PLINKORA_TEST_ASSETS_DIR="${PLINKORA_BUILD_ASSETS_DIR}")
+    PLINKORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLINKORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 include(GoogleTest OPTIONAL)
