@@ -129,7 +129,8 @@ TEST_F(DialogLook, TheCoinShopsAdsLineTellsTrulyWhichPacksRemoveTheAds) {
   int from = 0;
   ASSERT_EQ(std::sscanf(line.c_str(), "Packs of %d coins or more also remove the ads", &from), 1) << line;
   // Every pack the store sells: the line's word against what its purchase does.
-  for (const StoreProduct& p : StoreCatalogue::Current().products())
+  const StoreCatalogue catalogue = StoreCatalogue::Current();
+  for (const StoreProduct& p : catalogue.products())
     if (p.grant == StoreGrant::Coins) EXPECT_EQ(p.coins >= from, p.coins > StoreCatalogue::kNoAdsAbove) << p.pack << ": " << line;
 }
 
