@@ -29,12 +29,12 @@ endfunction()
 # Tests never touch a real display or sound card.
 function(plinkora_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE
-    PLINKORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLINKORA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;PLINKORA_ASSETS=${PLINKORA_BUILD_ASSETS_DIR}")
+    PLINKORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLINKORA_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    PLINKORA_TEST_ASSETS_DIR="${PLINKORA_BUILD_ASSETS_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 include(GoogleTest OPTIONAL)

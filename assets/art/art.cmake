@@ -28,5 +28,13 @@ list(SORT PLINKORA_SPRITE_NAMES)
 list(JOIN PLINKORA_SPRITE_NAMES "\n" PLINKORA_SPRITE_INDEX)
 file(CONFIGURE OUTPUT ${PLINKORA_SPRITE_DIR}/sprites.txt CONTENT "${PLINKORA_SPRITE_INDEX}\n" @ONLY)
 
-add_custom_target(plinkora_sprites DEPENDS ${PLINKORA_SPRITE_OUTPUTS})
+# The sprite pack: every sprite decoded once at build time, so the game reads pixels, not PNGs.
+set(PLINKORA_SPRITE_PACK ${PLINKORA_SPRITE_DIR}/sprites.pack)
+add_custom_command(OUTPUT ${PLINKORA_SPRITE_PACK}
+  COMMAND $<TARGET_FILE:plinkora-sprites> pack ${PLINKORA_SPRITE_DIR}
+  DEPENDS ${PLINKORA_SPRITE_OUTPUTS} ${PLINKORA_SPRITE_DIR}/sprites.txt plinkora-sprites
+  COMMENT "Packing the sprites"
+  VERBATIM)
+
+add_custom_target(plinkora_sprites DEPENDS ${PLINKORA_SPRITE_OUTPUTS} ${PLINKORA_SPRITE_PACK})
 list(APPEND PLINKORA_ASSET_TARGETS plinkora_sprites)

@@ -64,6 +64,8 @@ def main():
             continue
         for folder, _, files in os.walk(src):
             for name in files:
+                if name == "sprites.pack":
+                    continue  # the desktop's decoded sprites: the page reads the smaller PNGs
                 full = os.path.join(folder, name)
                 wanted[os.path.join("assets", os.path.relpath(full, built))] = full
     for font in fonts:

@@ -19,7 +19,8 @@ namespace {
 
 bool isDialogName(std::string_view n) {
   auto ends = [&](std::string_view tail) { return n.size() >= tail.size() && n.substr(n.size() - tail.size()) == tail; };
-  return n.rfind("Menu", 0) == 0 || ends("Dialog") || ends("Panel") || ends("Popup") || ends("Tutorial");
+  return n.rfind("Menu", 0) == 0 || ends("Dialog") || ends("Panel") || ends("Popup") || ends("Tutorial") ||
+         ends("Shop") || n.rfind("YinDao", 0) == 0;
 }
 
 }  // namespace
@@ -63,14 +64,19 @@ std::string BuildHeadlessReport(engine::Engine& e, const HeadlessReportInput& in
   j["level"] = in.level;
   j["seed"] = in.seed;
   j["state"] = std::string(GameStateName(GamePlay::GameStatus()));
-  j["movesLeft"] = static_cast<int>(LevelData::LimitAmount());
-  j["score"] = mainscript::score;
-  j["stars"] = m ? m->stars : 0;
-  // The counter as the player reads it ("4/6"): reached and needed.
-  std::string counter = TargetCounterText(LevelData::mode, m ? m->TargetCounter : 0, m ? m->TotalTargets : 0);
-  size_t slash = counter.find('/');
-  j["targets"] = {std::stoi(counter.substr(0, slash)), std::stoi(counter.substr(slash + 1))};
-  j["launcher"] = m ? m->LauncherKinds() : std::vector<int>{0, 0, 0};
+  // A level's figures only while its screen runs: the map or the home screen has none.
+  if (m) {
+    j["movesLeft"] = static_cast<int>(LevelData::LimitAmount());
+    j["score"] = mainscript::score;
+    j["stars"] = m->stars;
+    // The counter as the player reads it ("4/6"): reached and needed.
+    std::string counter = TargetCounterText(LevelData::mode, m->TargetCounter, m->TotalTargets);
+    size_t slash = counter.find('/');
+    j["targets"] = {std::stoi(counter.substr(0, slash)), std::stoi(counter.substr(slash + 1))};
+    j["launcher"] = m->LauncherKinds();
+  } else {
+    for (const char* none : {"movesLeft", "score", "stars", "targets", "launcher"}) j[none] = nullptr;
+  }
 
   // The board's cells belong to the game screen: read them only while it runs (after a restart
   // into another screen they still name the engine that is gone).

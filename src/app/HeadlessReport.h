@@ -28,7 +28,8 @@ std::string WithShots(const std::string& report, const std::vector<ShotOutcome>&
 // The names of the loaded scenes, the active one last.
 nlohmann::ordered_json LoadedScenes(engine::Engine& engine);
 // The dialogs and panels open now, topmost last: the active objects directly under a Canvas root
-// whose names start with "Menu" or end with "Dialog", "Panel", "Popup" or "Tutorial".
+// whose names start with "Menu" or "YinDao" (the level tutorials) or end with "Dialog", "Panel",
+// "Popup", "Tutorial" or "Shop".
 nlohmann::ordered_json OpenDialogs(engine::Engine& engine);
 // The bonus and store panels shown (shop, purchase prompt, result panel, calendar, wheel), by name.
 nlohmann::ordered_json OpenPanels(engine::Engine& engine);

@@ -59,6 +59,7 @@ engine::Vec2 screenPointFor(engine::HeadlessRunner& runner, float angle) {
 }
 
 void fillEnd(ShotOutcome& s) {
+  s.level = mainscript::Instance ? mainscript::Instance->currentLevel : LevelData::whichlevel;
   s.score = mainscript::score;
   s.movesLeft = static_cast<int>(LevelData::LimitAmount());
   s.state = std::string(GameStateName(GamePlay::GameStatus()));
@@ -120,14 +121,15 @@ bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& p
   return true;
 }
 
-bool BoardIdle() {
+bool BoardSettled() {
   mainscript* m = mainscript::Instance;
   if (!m || !m->started() || !BallCreator::Instance || !BallCreator::Instance->started()) return false;
   engine::GameObject* o = launcherBall();
   ball* b = o ? o->getComponent<ball>() : nullptr;
-  return b && b->newBall && !BallCreator::checking && !BallCreator::changing && !m->newBall2 &&
-         GamePlay::GameStatus() == GameState::Playing;
+  return b && b->newBall && !BallCreator::checking && !BallCreator::changing && !m->newBall2;
 }
+
+bool BoardIdle() { return BoardSettled() && GamePlay::GameStatus() == GameState::Playing; }
 
 bool LevelOver() {
   GameState s = GamePlay::GameStatus();
@@ -269,6 +271,7 @@ nlohmann::ordered_json ShotsJson(const std::vector<ShotOutcome>& shots) {
   nlohmann::ordered_json arr = nlohmann::ordered_json::array();
   for (const ShotOutcome& s : shots) {
     nlohmann::ordered_json j;
+    j["level"] = s.level;
     j["angle"] = s.angle;
     j["ball"] = s.ball;
     j["refused"] = s.refused;

@@ -24,6 +24,7 @@ struct ShotPlan {
 
 // What one shot did.
 struct ShotOutcome {
+  int level = 0;               // the level it was fired in
   float angle = 0;
   std::string ball;            // kind of the launcher ball
   bool refused = false;        // the rules did not fire it (nothing spent)
@@ -41,7 +42,9 @@ struct ShotOutcome {
 // past its value); false when args[i] is neither. A bot takes its seed from "--seed S" in args.
 // A bad value sets error.
 bool TakeShotOption(const std::vector<std::string>& args, size_t& i, ShotPlan& plan, std::string& error);
-// The board waits for the player: nothing examined or moving, no ball in flight, state Playing.
+// The board is at rest: nothing examined or moving, no ball in flight, the launcher ball ready.
+bool BoardSettled();
+// The board waits for the player's shot: settled, state Playing.
 bool BoardIdle();
 // The level has ended (Win or GameOver) and nothing is being examined.
 bool LevelOver();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/FreedMemoryReturn.h"
 #include "app/HeadlessReport.h"
 #include "app/LevelStartCheck.h"
 #include "app/LoadFailureNotice.h"
@@ -96,7 +97,10 @@ bool OpenLevelRunScreen(Engine& engine, const LevelRunOptions& o, const std::str
   setup.scene = o.scene;
   // Stored as the opened level before the screen starts (a first start stores level 1).
   setup.level = playedLevel(o);
-  setup.checkPictures = true;
+  // Every screen file is read once more for pictures without art (four times the cost of building
+  // the screen): headless runs check, and a window only with --verbose; a window still warns of each
+  // unknown picture as it is drawn.
+  setup.checkPictures = o.app.headless || o.app.verbose;
   if (!o.levelFile.empty()) {
     LevelFileRead read = ReadLevelFile(o.levelFile);
     if (!read.text) {
@@ -205,6 +209,12 @@ int runHeadlessLevel(const LevelRunOptions& o) {
     runner.runUntil(settledSince(engine), kLevelIdleFrameLimit);
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
+  // The screen as the player then sees it: a dialog's count-in (the win dialog's stars and score) done.
+  if (o.untilIdle) {
+    std::string busy;
+    if (!RunUntilScreenIdle(runner, kLevelIdleFrameLimit, busy))
+      std::fprintf(stderr, "plinkora: the screen was still busy with %s\n", busy.c_str());
+  }
   if (o.demo) {
     printDemoSummary(playedLevel(o), shots);
     if (!a.screenshot.empty() && !runner.screenshot(a.screenshot)) return 1;
@@ -287,6 +297,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     return true;
   });
   WindowSession session(o, engine, input, loop);
+  FreedMemoryReturn freedMemory;
   auto afterFrame = [&] {
     if (!loadChecked && LevelStartCheck::loadRan()) {
       loadChecked = true;
@@ -301,6 +312,7 @@ int runWindowLevel(const LevelRunOptions& o) {
     if (AppExit::requested) loop.quit();
     ApplyPlayerFrameRules(engine);
     session.afterFrame();
+    freedMemory.afterFrame(engine);
   };
   if (session.hasShots())
     session.playShots(afterFrame);

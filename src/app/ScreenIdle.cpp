@@ -1,20 +1,27 @@
 #include "app/ScreenIdle.h"
 
 #include "app/HeadlessShots.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "engine/ui/Canvas.h"
+#include "fx/VantorUIFadeOutNIn.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
 #include "services/store/InAppsIntegration.h"
 #include "ui/LoadingProgressNew.h"
+#include "ui/AnimationManager.h"
 #include "ui/TransScene.h"
 
 namespace {
 
 // True when a tween that comes to an end moves the object or anything below it (a pulse looping
-// forever is ambient, like the creatures' blinking).
+// forever is ambient, like the creatures' blinking), a text or picture there is fading in or out,
+// or a dialog there is still presenting itself.
 bool tweening(engine::Engine& e, engine::GameObject& o) {
   if (!o.activeInHierarchy()) return false;
-  if (e.tweens().hasEndingTween(&o)) return true;
+  // A paused level's tweens stand still until it resumes: nothing to wait for.
+  if (e.time().timeScale > 0 && e.tweens().hasEndingTween(&o)) return true;
+  if (auto* dialog = o.getComponent<AnimationManager>(); dialog && dialog->Presenting()) return true;
+  if (auto* fade = o.getComponent<VantorUIFadeOutNIn>(); fade && fade->Fading()) return true;
   for (const auto& child : o.children())
     if (tweening(e, *child)) return true;
   return false;
@@ -46,6 +53,18 @@ bool ScreenIdle(engine::Engine& e, std::string& busy) {
       if (root->getComponent<engine::Canvas>() && tweening(e, *root)) return busy = "a dialog animation", false;
   }
   if (InAppsIntegration::Busy()) return busy = "a purchase", false;
-  if (GamePlay::Instance && !BoardIdle() && !endShown(e)) return busy = "a shot, the board or the level's end", false;
+  // A paused level (its clock stopped) waits for the player whatever its board was doing; a settled
+  // board under a dialog that holds the play (the boost shop) waits for the player too.
+  const bool held = GamePlay::GameStatus() == GameState::Pause && BoardSettled();
+  if (GamePlay::Instance && e.time().timeScale > 0 && !BoardIdle() && !held && !endShown(e))
+    return busy = "a shot, the board or the level's end", false;
   return true;
+}
+
+bool RunUntilScreenIdle(engine::HeadlessRunner& runner, int maxFrames, std::string& busy) {
+  int quiet = 0;
+  return runner.runUntil([&] {
+    quiet = ScreenIdle(runner.engine(), busy) ? quiet + 1 : 0;
+    return quiet >= kScreenIdleFramesInARow;
+  }, maxFrames);
 }

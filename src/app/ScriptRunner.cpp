@@ -19,13 +19,8 @@ bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string& 
 }
 
 bool ScriptRunner::untilIdle(std::string& error) {
-  engine::HeadlessRunner& r = host_.runner();
   std::string busy;
-  int quiet = 0;
-  bool idle = r.runUntil([&] {
-    quiet = ScreenIdle(r.engine(), busy) ? quiet + 1 : 0;
-    return quiet >= kIdleFramesInARow;
-  }, kIdleFrameLimit);
+  bool idle = RunUntilScreenIdle(host_.runner(), kIdleFrameLimit, busy);
   if (!idle) error = "the screen was still busy with " + busy + " after " + std::to_string(kIdleFrameLimit) + " frames";
   return idle;
 }

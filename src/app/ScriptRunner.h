@@ -31,8 +31,6 @@ class ScriptRunner {
  public:
   // Frames "until idle" waits at most (a minute of game time).
   static constexpr int kIdleFrameLimit = 60 * 60;
-  // Frames in a row the screen has to stay idle for "until idle".
-  static constexpr int kIdleFramesInARow = 3;
 
   explicit ScriptRunner(ScriptHost& host) : host_(host) {}
   // Plays the commands in order; false with "line N: reason" at the first that fails.

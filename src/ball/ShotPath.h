@@ -71,8 +71,66 @@ inline void ShotGridCellAt(const ShotGrid& g, float py, float px, int& row, int&
   }
 }
 
+// The grid's geometry for telling cheaply, away from the borders of cells and row bands, which cell
+// ShotGridCellAt finds under a point (a tracing skips the lookups of those steps).
+struct ShotGridSureCells {
+  float baseX = 0, baseY = 0, half = 0.5f, rowPitch = 1;
+  float perRow = 1;   // 1 / row pitch
+  float perCell = 1;  // 1 / cell pitch
+  int columns = 11, maxRow = 140;
+
+  ShotGridSureCells() = default;
+  explicit ShotGridSureCells(const ShotGrid& g)
+      : baseX(g.baseX), baseY(g.baseY), half(g.ballradius * 0.5f), rowPitch(g.cuowei), perRow(1 / g.cuowei),
+        perCell(1 / g.ballradius), columns(g.columns), maxRow(g.maxRow) {}
+
+  // True when ShotGridCellAt surely finds (row, col) under the point: the point lies well inside the
+  // row band of that row (so the lookup tries it first) and well inside that cell (so no other
+  // column of the row holds it). Rounding can move the point across no border it is this far from.
+  // False says nothing.
+  bool surelyAt(float py, float px, int& row, int& col) const {
+    float t = (baseY + half - py) * perRow;
+    if (!(t >= 0 && t < static_cast<float>(maxRow))) return false;
+    int k = static_cast<int>(t);
+    float dy = py - (baseY - static_cast<float>(k) * rowPitch);
+    const float margin = half * 0.004f;
+    if (!(dy <= half - margin && dy >= half - rowPitch + margin)) return false;
+    int last = (k % 2 == 0) ? columns - 1 : columns - 2;
+    float u = (px - baseX - ((k % 2 == 1) ? half : 0)) * perCell;
+    if (!(u > -0.49f)) return false;
+    int c = static_cast<int>(u + 0.5f);  // the nearest column
+    if (c > last || !(std::abs(u - static_cast<float>(c)) <= 0.49f)) return false;
+    row = k;
+    col = c;
+    return true;
+  }
+
+  // How many more steps of (dx, dy) from (x, y) surely stay inside the cell surelyAt named there and
+  // between the walls, so that surelyAt would name that cell again for each: they are counted with
+  // twice its margins, far beyond the rounding of the steps' sums.
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float leftWall, float rightWall) const {
+    const double margin = 2 * static_cast<double>(half * 0.004f);
+    double cy = static_cast<double>(baseY - static_cast<float>(row) * rowPitch);
+    double loY = cy + half - rowPitch + margin, hiY = cy + half - margin;
+    double cx = static_cast<double>(baseX) + ((row % 2 == 1) ? half : 0) + 2.0 * half * col;
+    double loX = std::max(cx - 0.47 * 2 * half, static_cast<double>(leftWall) + 1e-4);
+    double hiX = std::min(cx + 0.47 * 2 * half, static_cast<double>(rightWall) - 1e-4);
+    double n = 1e9;
+    auto limit = [&n](double pos, double step, double lo, double hi) {
+      if (step > 0) n = std::min(n, (hi - pos) / step);
+      else if (step < 0) n = std::min(n, (lo - pos) / step);
+      if (pos < lo || pos > hi) n = 0;
+    };
+    limit(x, dx, loX, hiX);
+    limit(y, dy, loY, hiY);
+    return n >= 2 ? static_cast<int>(std::min(n - 1, 1e6)) : 0;
+  }
+};
+
 // Traces as TraceShotPath does, asking board.cellAt(py, px, row, col) and board.occupied(row, col)
-// instead of the grid's callbacks.
+// instead of the grid's callbacks. A board that also answers board.surelyAt(py, px, row, col) (true
+// only where cellAt would find that cell) and board.stepsInside(...) (as ShotGridSureCells does) has
+// the lookups of those steps skipped, and the steps that stay in such a cell only summed.
 template <class Board>
 ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Vec2 start, engine::Vec2 target,
                                int reboundLimit);
@@ -102,7 +160,38 @@ ShotPathResult TraceShotPathOn(const ShotGrid& g, const Board& board, engine::Ve
   double nx = x, ny = y;
   // The direction changes only at a wall, so its cosine and sine are taken once per leg.
   double cosT = std::cos(theta), sinT = std::sin(theta);
+  constexpr bool skips = requires(int& r) {
+    board.surelyAt(0.0f, 0.0f, r, r);
+    board.stepsInside(0.0, 0.0, 0.0, 0.0, 0, 0, 0.0f, 0.0f);
+  };
   for (int step = 0; step < shotpath_detail::kMaxSteps; ++step) {
+    if constexpr (skips) {
+      // Straight through the steps between the walls whose free cell surelyAt names, computed as
+      // below; any other step goes on below. Past the rebound limit the next free step ends the path.
+      if (reboundLimit < 0 || static_cast<int>(out.rebounds.size()) < reboundLimit) {
+        const float leftWall = g.leftWall, rightWall = g.rightWall;
+        for (; step < shotpath_detail::kMaxSteps; ++step) {
+          double tx = x + cosT * s;
+          double ty = y + sinT * s;
+          if (tx > rightWall || tx < leftWall) break;
+          int row = -1, col = -1;
+          if (!board.surelyAt(static_cast<float>(ty), static_cast<float>(tx), row, col) || board.occupied(row, col))
+            break;
+          nx = x = tx;
+          ny = y = ty;
+          out.row = row;
+          out.col = col;
+          // The steps that stay in this cell: only their sums.
+          for (int n = board.stepsInside(x, y, cosT * s, sinT * s, row, col, leftWall, rightWall);
+               n > 0 && step + 1 < shotpath_detail::kMaxSteps; --n) {
+            ++step;
+            nx = x = x + cosT * s;
+            ny = y = y + sinT * s;
+          }
+        }
+        if (step >= shotpath_detail::kMaxSteps) break;
+      }
+    }
     nx = x + cosT * s;
     double dy = sinT * s;
     double absCos = std::abs(cosT) * s;

@@ -1,5 +1,6 @@
 // The push ripple: the balls around an arriving shot wobble outwards and back, up to 50 of them.
 #include <algorithm>
+#include <optional>
 
 #include "ball/ball.h"
 #include "board/BallCreator.h"
@@ -78,10 +79,16 @@ engine::Routine ball::PushEffect() {
   bool alone = r == 0 && emptyOrOutside(r, c - 1) && emptyOrOutside(r, c + 1) && emptyOrOutside(1, c - 1) &&
                emptyOrOutside(1, c);
   engine::Vec3 p = gameObject()->position();
-  if (alone)
-    PlayHitAnimCorStart({p.x, p.y + BallCreator::ballradius * 0.5f, p.z}, 0, m->animTable);
-  else
-    PlayHitAnim(p, m->animTable);
+  {
+    // The ripple spreads at once and moves nothing until its routines' first waits: its overlap
+    // queries all see the board of its first one.
+    std::optional<engine::PhysicsSystem::HeldSync> held;
+    if (auto* physics = engine::PhysicsSystem::of(engine())) held.emplace(*physics);
+    if (alone)
+      PlayHitAnimCorStart({p.x, p.y + BallCreator::ballradius * 0.5f, p.z}, 0, m->animTable);
+    else
+      PlayHitAnim(p, m->animTable);
+  }
   co_await engine::wait(0.1);
 }
 

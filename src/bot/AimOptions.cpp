@@ -55,7 +55,12 @@ namespace {
 struct SweepBoard {
   const ShotGrid& g;
   const std::vector<uint8_t>& taken;  // by row and column, when the sweep took them (else empty)
+  const ShotGridSureCells* sure;      // the grid's cells away from their borders (null: no step is skipped)
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
+  bool surelyAt(float py, float px, int& row, int& col) const { return sure && sure->surelyAt(py, px, row, col); }
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float left, float right) const {
+    return sure ? sure->stepsInside(x, y, dx, dy, row, col, left, right) : 0;
+  }
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
@@ -72,6 +77,7 @@ struct Sweep {
   ShotGrid grid;
   bool ready = false;
   std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
+  std::optional<ShotGridSureCells> sure;  // set with taken (see takeBoard)
   // The game's pointer-over-interface test, laid out at the sweep's first need of it.
   mutable std::optional<engine::UiTargets> ui;
 
@@ -103,7 +109,8 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    ShotPathResult path = TraceShotPathOn(grid, SweepBoard{grid, taken}, ballStart, P, kNoReboundLimit);
+    SweepBoard board{grid, taken, sure ? &*sure : nullptr};
+    ShotPathResult path = TraceShotPathOn(grid, board, ballStart, P, kNoReboundLimit);
     if (!path.landed()) return false;
     out.angle = angle;
     out.screen = screen;
@@ -120,6 +127,7 @@ struct Sweep {
       for (int c = 0; c < grid.columns; ++c)
         taken[static_cast<size_t>(r) * static_cast<size_t>(grid.columns) + static_cast<size_t>(c)] =
             BallCreator::GetBallObject(r, c) != nullptr;
+    sure.emplace(grid);
   }
 
   bool overInterface(engine::Vec2 screen) const {

@@ -35,7 +35,12 @@ void VantorUIFadeOutNIn::Run() {
   stopAllRoutines();
   for (int n : tweens_) engine().tweens().kill(n);
   tweens_.clear();
+  fadeEnds_ = -1;
   startRoutine(Fade());
+}
+
+bool VantorUIFadeOutNIn::Fading() const {
+  return gameObject()->activeInHierarchy() && engine().time().unscaledTime + 1e-9 < fadeEnds_;
 }
 
 void VantorUIFadeOutNIn::SetAll(float alpha) {
@@ -45,13 +50,14 @@ void VantorUIFadeOutNIn::SetAll(float alpha) {
 
 void VantorUIFadeOutNIn::FadeAll(float alpha) {
   engine::TweenManager& tw = engine().tweens();
+  fadeEnds_ = engine().time().unscaledTime + TimeDuration;
   eachGraphic(*gameObject(), [&](engine::GameObject&, engine::Graphic& g) {
     engine::Handle<engine::Graphic> h(&g);
     float from = g.color.a;
     auto set = [h](float a) {
       if (auto* live = h.get()) live->color.a = a;
     };
-    tweens_.push_back(tw.value(from, alpha, TimeDuration, set).number());
+    tweens_.push_back(tw.value(from, alpha, TimeDuration, set).setRealTime().number());
   });
 }
 
@@ -67,7 +73,7 @@ engine::Routine VantorUIFadeOutNIn::Fade() {
     case FadeType::Fade0To1to0:
       SetAll(0);
       FadeAll(1);
-      co_await engine::wait(TimeDuration + TimeStayAt1);
+      co_await engine::waitReal(TimeDuration + TimeStayAt1);
       FadeAll(0);
       break;
   }

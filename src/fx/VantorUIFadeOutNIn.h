@@ -1,7 +1,8 @@
 #pragma once
 // Fades every image and text of its object and the objects below it: FadeIn from 0 to 1, FadeOut
 // to 0, Fade0To1to0 from 0 to 1 and, after TimeStayAt1 seconds, back to 0; each fade takes
-// TimeDuration seconds. It runs when started and again each time the object is shown afterwards.
+// TimeDuration seconds, on real time (an interface fade runs on while the level is paused). It runs
+// when started and again each time the object is shown afterwards.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -26,10 +27,13 @@ class VantorUIFadeOutNIn : public engine::Behaviour {
 
   // Starts the fade now.
   void Run();
+  // True while a fade is under way on a shown object (not while it stays at full strength).
+  bool Fading() const;
 
  private:
   engine::Routine Fade();
   void SetAll(float alpha);
   void FadeAll(float alpha);
   std::vector<int> tweens_;  // the fades of the current run
+  double fadeEnds_ = -1;     // real time the fade under way ends
 };

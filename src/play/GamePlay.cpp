@@ -14,6 +14,7 @@ void GamePlay::readFields(engine::FieldReader& r) {
 void GamePlay::awake() {
   Instance = this;
   winStarted = false;
+  engine().time().timeScale = 1;  // a level starts running, whatever the screen before left
 }
 
 void GamePlay::onDestroy() {

@@ -98,6 +98,24 @@ void PlaceTutorialPointer(engine::Engine& e, const TutorialEntry& t, engine::Gam
   pointer->setActive(true);
 }
 
+namespace {
+
+constexpr float kPanelGap = 10;  // canvas units between the help page and the dialog's panel above it
+
+// With the level's help page open as well, the dialog's panel sits just above the page, clear of it
+// (both are placed from the middle of the screen).
+void keepPanelOffHelpPage(engine::Engine& e, engine::GameObject& dialog) {
+  engine::GameObject* page = FindAny(e, "Canvas/Tutorial/Page/Image");
+  engine::GameObject* panel = dialog.find("Panel");
+  if (!page || !panel || !page->activeInHierarchy()) return;
+  auto* pr = page->getComponent<engine::RectTransform>();
+  auto* r = panel->getComponent<engine::RectTransform>();
+  if (!pr || !r) return;
+  r->anchoredPosition.y = pr->anchoredPosition.y + pr->sizeDelta.y / 2 + kPanelGap + r->sizeDelta.y / 2;
+}
+
+}  // namespace
+
 bool OpenLevelTutorial(engine::Engine& e, int level) {
   engine::SceneLoader* loader = engine::SceneLoader::of(e);
   if (!loader || !PlaysBuiltInLevel()) return false;
@@ -116,5 +134,6 @@ bool OpenLevelTutorial(engine::Engine& e, int level) {
   if (engine::GameObject* parent = dialog->parent(); parent && !parent->activeSelf() && parent->name() != "Canvas")
     parent->setActive(true);
   PlaceTutorialPointer(e, *t, *dialog);
+  keepPanelOffHelpPage(e, *dialog);
   return true;
 }

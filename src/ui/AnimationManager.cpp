@@ -97,10 +97,18 @@ void AnimationManager::onEnable() {
     show("Image/NewRecord", false);
     SetChildText(gameObject(), "Image/Record/Score", "0");
     SetMenuCompleteButtonsInteractable(false);
+    presenting_ = true;
   }
   if (name() == "MenuSettings" || name() == "HomeMenuDialog" || name() == "MapMenuDialog") showSwitches();
+  // The pause menu stops the level's clock (balls, timers, effects); the menus above it run on real time.
+  if (name() == "GameMenuDialog") engine().time().timeScale = 0;
   startRoutine(opening());
   engine().markDirty();
+}
+
+void AnimationManager::onDisable() {
+  presenting_ = false;
+  if (name() == "GameMenuDialog") engine().time().timeScale = 1;
 }
 
 engine::Routine AnimationManager::opening() {
@@ -162,6 +170,7 @@ engine::Routine AnimationManager::scoreRoutine() {
 
 void AnimationManager::tryFinish() {
   if (!menuCompleteStarsDone || !menuCompleteScoringDone) return;
+  presenting_ = false;
   SetMenuCompleteButtonsInteractable(true);
   if (AdManager* ads = AdManager::Instance()) ads->TryShowInterstitalAD();
 }

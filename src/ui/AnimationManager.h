@@ -26,8 +26,12 @@ class AnimationManager : public engine::Behaviour {
 
   // Reads the pop sound switch and the opening time.
   void readFields(engine::FieldReader& r);
-  // The dialog was shown.
+  // The dialog was shown ("GameMenuDialog", the pause menu, stops the level's game time).
   void onEnable() override;
+  // The dialog was hidden: whatever it was presenting stops (the pause menu lets time run again).
+  void onDisable() override;
+  // True while the win dialog is still counting its stars and score in (its buttons wait for it).
+  bool Presenting() const { return presenting_; }
   // The dialog finished opening.
   void OnFinished();
 
@@ -110,6 +114,7 @@ class AnimationManager : public engine::Behaviour {
   engine::Routine gameOverInterstitial();
   void tryFinish();
   bool startLevel(bool retry);
+  bool presenting_ = false;
   const std::string& name() const;
   void show(const std::string& path, bool on);
   void showSwitches();

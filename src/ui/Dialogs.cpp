@@ -30,3 +30,23 @@ bool PayCoins(engine::Engine& e, int price, std::string_view what) {
   ShowDialog(e, "GemsShop");
   return false;
 }
+
+engine::GameObject* ShownTutorialCloser(engine::Engine& e) {
+  engine::GameObject* canvas = FindAny(e, "Canvas");
+  if (!canvas) return nullptr;
+  // Later children draw over earlier ones: the last shown tutorial is the one on top.
+  auto& children = canvas->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    engine::GameObject* o = it->get();
+    if (!o->activeSelf()) continue;
+    const std::string& name = o->name();
+    if (name.rfind("YinDao", 0) == 0) return o;
+    if (name != "Tutorial") continue;
+    for (auto& child : o->children()) {
+      if (!child->activeSelf()) continue;
+      if (engine::GameObject* close = child->find("Image/Close")) return close;
+      return child.get();
+    }
+  }
+  return nullptr;
+}

@@ -6,25 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "ui/BackKey.h"
+#include "ui/Dialogs.h"
 #include "ui/TransScene.h"
-
-namespace {
-bool shown(engine::Engine& e, std::string_view path) {
-  engine::GameObject* o = FindAny(e, path);
-  return o && o->activeInHierarchy();
-}
-
-constexpr const char* kTutorials[] = {
-    "YinDaoPlay",       "YinDaoTarget",    "YinDaoChange",  "YinDaoAimLine",   "YinDaoSwitch3",
-    "YinDaoColorBall",  "YinDaoBombBall",  "YinDaoLineBall", "YinDaoUpBall",   "YinDaoWall",
-    "YinDaoFood",       "YinDaoBoostReward", "YinDaoBoss",  "YinDaoKill",      "YinDaoMetal",
-    "YinDaoIce",        "YinDaoChangeColor", "YinDaoMinusLimit", "YinDaoAddLimit"};
-constexpr const char* kGameDialogs[] = {"BackDialog", "LoseLifeDialog", "MenuGameOver", "MenuPreGameOver",
-                                        "MenuComplete", "BoostShop", "GemsShop", "LiveShop", "LuckyBonus", "BuyDone",
-                                        "GameMenuDialog", "RateDialog", "StorePrompt"};
-}  // namespace
 
 int64_t HomePage::CurrentTimeMillis() { return engine::Engine::current().calendar().utcNow() * 1000; }
 
@@ -42,15 +29,13 @@ void HomePage::awake() {
 
 void HomePage::update() {
   engine::Engine& e = engine();
-  if (!e.input().backPressed()) return;
-  if (engine::GameObject* d = FindAny(e, "Canvas/HomeBackDialog"); d && !d->activeSelf()) d->setActive(true);
+  if (!e.input().backPressed() || AdCoversScreen(e) || BackToTopmostDialog(e)) return;
+  SetActiveAt(e, "Canvas/HomeBackDialog", true);
 }
 
 void MapPage::update() {
   engine::Engine& e = engine();
-  if (!e.input().backPressed()) return;
-  for (const char* name : {"Canvas/DailyReawrd", "Canvas/LuckyBonus", "Canvas/RateDialog", "Canvas/StorePrompt"})
-    if (shown(e, name)) return;
+  if (!e.input().backPressed() || AdCoversScreen(e) || BackToTopmostDialog(e)) return;
   TransScene::TransToScene("menu");
 }
 
@@ -58,22 +43,13 @@ void GamePage::update() {
   engine::Engine& e = engine();
   if (e.input().pointerDown() && GamePlay::GameStatus() == GameState::BlockedGame && BallCreator::speedupflag == 0)
     BallCreator::speedupflag = 1;
-  if (!e.input().backPressed()) return;
-  for (const char* name : kTutorials) {
-    std::string path = std::string("Canvas/") + name;
-    if (shown(e, path)) {
-      SetActiveAt(e, path, false);
-      return;
-    }
+  if (!e.input().backPressed() || AdCoversScreen(e)) return;
+  // The topmost tutorial or help page closes as a tap on it would: its own close handler runs
+  // (a boost tutorial spends what it gave, the help page puts the game back to play).
+  if (engine::GameObject* closer = ShownTutorialCloser(e)) {
+    if (auto* button = closer->getComponent<engine::Button>()) button->click();
+    else closer->setActive(false);
+    return;
   }
-  if (engine::GameObject* tutorial = FindAny(e, "Canvas/Tutorial"); tutorial && tutorial->activeInHierarchy())
-    for (auto& child : tutorial->children())
-      if (child->activeSelf()) {
-        child->setActive(false);
-        return;
-      }
-  for (const char* name : kGameDialogs)
-    if (shown(e, std::string("Canvas/") + name)) return;
-  SetActiveAt(e, "Canvas/MenuSettings", false);
-  SetActiveAt(e, "Canvas/BackDialog", true);
+  if (!BackToTopmostDialog(e)) SetActiveAt(e, "Canvas/BackDialog", true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The per-screen page behaviours: the home screen counts the launch and asks before quitting on
 // the back key, the map goes back to the home screen, the game screen closes what is open or asks
-// before leaving the level.
+// before leaving the level. On every screen the back key first goes to the topmost dialog shown
+// (ui/BackKey), and does nothing while an ad covers the screen.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -12,7 +13,7 @@ class HomePage : public engine::Behaviour {
 
   // Counts the launch once per process and records the first launch time.
   void awake() override;
-  // The back key opens "HomeBackDialog".
+  // The back key opens "HomeBackDialog" (or leaves the dialog on top).
   void update() override;
   // Milliseconds since 1970 of the calendar's UTC now.
   static int64_t CurrentTimeMillis();
@@ -25,13 +26,14 @@ class MapPage : public engine::Behaviour {
   static constexpr int ORGIN_MAP_CNT = 8;
   static constexpr float COMINGSOON_OFFSET = 9.5f;
 
-  // The back key goes to the home screen unless a reward or rate dialog is shown.
+  // The back key goes to the home screen (or leaves the dialog on top).
   void update() override;
 };
 
 class GamePage : public engine::Behaviour {
  public:
-  // The back key closes the first open tutorial, else asks whether to leave the level; a press
-  // during the board's start slide speeds it up.
+  // The back key closes the topmost tutorial as a tap on it would, else leaves the dialog on top
+  // (the pause menu resumes), else asks whether to leave the level; a press during the board's start
+  // slide speeds it up.
   void update() override;
 };

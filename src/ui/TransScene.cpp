@@ -124,13 +124,13 @@ void TransScene::animate(float closed) {
   for (auto* o : pieces())
     if (o) t.kill(o);
   if (transtype == 0) {
-    if (leftleaf) t.moveAxis(leftleaf, 0, -widthOf(leftleaf) * (1 - closed), doorspeed, true);
-    if (rightleaf) t.moveAxis(rightleaf, 0, widthOf(rightleaf) * (1 - closed), doorspeed, true);
+    if (leftleaf) t.moveAxis(leftleaf, 0, -widthOf(leftleaf) * (1 - closed), doorspeed, true).setRealTime();
+    if (rightleaf) t.moveAxis(rightleaf, 0, widthOf(rightleaf) * (1 - closed), doorspeed, true).setRealTime();
   } else if (transtype == 1) {
     if (masedObj && closed < 1) masedObj->setActive(false);
     if (maskObj) {
       float k = kIrisOpenScale * (1 - closed);
-      engine::Tween& tw = t.scale(maskObj, {k, k, k}, doorspeed).setEase(engine::Ease::InOutQuad);
+      engine::Tween& tw = t.scale(maskObj, {k, k, k}, doorspeed).setEase(engine::Ease::InOutQuad).setRealTime();
       if (closed >= 1 && masedObj) {
         engine::Handle<engine::GameObject> h(masedObj);
         tw.onComplete([h] {
@@ -143,7 +143,7 @@ void TransScene::animate(float closed) {
     for (int i = 0; i < 4; ++i) {
       if (!cs[i]) continue;
       engine::Vec2 in = cornerAt(i, 1), at = cornerAt(i, closed);
-      t.moveLocal(cs[i], {at.x - in.x, at.y - in.y, 0}, doorspeed);
+      t.moveLocal(cs[i], {at.x - in.x, at.y - in.y, 0}, doorspeed).setRealTime();
     }
   }
 }
@@ -163,11 +163,13 @@ engine::Routine TransScene::run() {
   co_await engine::waitUntil(closedNow);
   // While the next screen loads, a still tween holds the curtain, so the change reads as running.
   engine::GameObject* holder = leftleaf ? leftleaf : cover;
-  if (holder) e.tweens().moveAxis(holder, 1, 0, kLoadHold, true);
+  if (holder) e.tweens().moveAxis(holder, 1, 0, kLoadHold, true).setRealTime();
   if (ScreenMusic::Instance) ScreenMusic::Instance->Stop();
   engine::AsyncLoad load = e.scenes().loadAsync(toscenename, engine::LoadMode::Single);
   auto loaded = [load] { return load.isDone() || load.failed(); };
   co_await engine::waitUntil(loaded);
+  // A level left from its pause menu stood still under the curtain; the next screen runs.
+  if (!load.failed()) e.time().timeScale = 1;
   if (load.failed()) {
     engine::Log::error("[Trans] the screen '" + toscenename + "' did not load; staying on '" + from + "'");
     // The screens stay; only the curtain's own scene goes, so the player's screen is the active one.

@@ -2,7 +2,8 @@
 // The curtain between screens: TransToScene loads the small "trans" scene on top, whose canvas
 // closes the curtain, loads the next screen in place of the current ones, and opens it again. A
 // request while a change runs is ignored; a screen that fails to load leaves the player where they
-// were, with the curtain open again.
+// were, with the curtain open again. The curtain moves on real time (a paused level stays still
+// under it), and the next screen starts on normal time.
 #include <functional>
 #include <string>
 #include <vector>

@@ -45,6 +45,31 @@ void initCurlOnce() {
 
 std::string limitText(size_t limit) { return "the body is larger than the limit of " + std::to_string(limit) + " bytes"; }
 
+// The options every request shares: the address, the allowed protocols, the trusted certificates,
+// the timeouts and where curl writes its error text.
+void setCommonOptions(CURL* curl, const std::string& url, const WebRequestOptions& options, char* errorBuffer) {
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.protocols.c_str());
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.protocols.c_str());
+  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+}
+
+// A finished transfer's outcome: curl's failure with its detail, an HTTP error status, or success.
+void settle(WebResponse& response, CURLcode code, const char* errorBuffer) {
+  if (code != CURLE_OK) {
+    response.error = curl_easy_strerror(code);
+    if (errorBuffer[0] != '\0') response.error += std::string(": ") + errorBuffer;
+  } else if (response.status >= 400) {
+    response.error = "HTTP " + std::to_string(response.status);
+  } else {
+    response.ok = true;
+  }
+}
+
 }  // namespace
 
 WebResponse performGet(const std::string& url, const WebRequestOptions& options, const std::atomic<bool>* cancel,
@@ -58,15 +83,9 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
   }
   Transfer transfer{&sink, options.maxBodyBytes, 0, false, false, cancel};
   char errorBuffer[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.protocols.c_str());
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.protocols.c_str());
-  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+  setCommonOptions(curl, url, options, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
   // An announced length above the limit is refused before the body comes.
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
@@ -74,7 +93,6 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
   CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -85,13 +103,8 @@ WebResponse performGet(const std::string& url, const WebRequestOptions& options,
     response.error = limitText(options.maxBodyBytes);
   } else if (transfer.sinkFailed) {
     response.error = sinkError();
-  } else if (code != CURLE_OK) {
-    response.error = curl_easy_strerror(code);
-    if (errorBuffer[0] != '\0') response.error += std::string(": ") + errorBuffer;
-  } else if (response.status >= 400) {
-    response.error = "HTTP " + std::to_string(response.status);
   } else {
-    response.ok = true;
+    settle(response, code, errorBuffer);
   }
   return response;
 }
@@ -108,30 +121,16 @@ WebResponse httpPost(const std::string& url, const std::string& contentType, con
   std::string header = "Content-Type: " + contentType;
   curl_slist* headers = curl_slist_append(nullptr, header.c_str());
   char errorBuffer[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options.protocols.c_str());
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, options.protocols.c_str());
-  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+  setCommonOptions(curl, url, options, errorBuffer);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
   curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
   CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
-  if (code != CURLE_OK) {
-    response.error = curl_easy_strerror(code);
-    if (errorBuffer[0] != '\0') response.error += std::string(": ") + errorBuffer;
-  } else if (response.status >= 400) {
-    response.error = "HTTP " + std::to_string(response.status);
-  } else {
-    response.ok = true;
-  }
+  settle(response, code, errorBuffer);
   return response;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// MD5 digests of downloaded and stored files, fed in pieces. The desktop build computes them with
-// OpenSSL; the browser build, which has no OpenSSL, with a small implementation of its own.
+// MD5 digests of downloaded and stored files, fed in pieces, by a small implementation of our own
+// (engine/web/Md5Portable.cpp) in every build: the desktop loads no OpenSSL for it at start.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -44,6 +44,13 @@ bool circlesOverlap(const b2Fixture* a, const b2Transform& xa, const b2Fixture* 
   return d < 10.0f * b2_epsilon;
 }
 
+// Box2D's overlap test of two boxes (b2TestOverlap), by direct comparisons: for floats, x - y > 0
+// exactly when x > y, so it gives the same answer without the subtractions.
+inline bool boxesOverlap(const b2AABB& a, const b2AABB& b) {
+  return !(b.lowerBound.x > a.upperBound.x || b.lowerBound.y > a.upperBound.y || a.lowerBound.x > b.upperBound.x ||
+           a.lowerBound.y > b.upperBound.y);
+}
+
 // True when the body has neither linear nor angular velocity (either sign of zero).
 bool isStill(const b2Body* body) {
   const b2Vec2& v = body->GetLinearVelocity();
@@ -220,7 +227,7 @@ void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
   auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
                              [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
   for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
-    if (b2TestOverlap(it->fat, bounds) && it->fixture->GetBody() != self) candidates_.push_back(it->fixture);
+    if (boxesOverlap(it->fat, bounds) && it->fixture->GetBody() != self) candidates_.push_back(it->fixture);
 }
 
 // Every trigger pair of the body in its present state, found exactly as a pass over all bodies
@@ -255,14 +262,14 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
       // Met already from the other body's side in this pass (its query covered this fixture's box).
       uint32_t otherSlot = static_cast<uint32_t>(otherBody->GetUserData().pointer - 1);
       if (otherSlot < lookedAt_.size() && lookedAt_[otherSlot] == passNumber_ &&
-          b2TestOverlap(selfFat, lookedAtBounds_[otherSlot]))
+          boxesOverlap(selfFat, lookedAtBounds_[otherSlot]))
         continue;
       bool otherKinematic = otherBody->GetType() == b2_kinematicBody;
       if (!selfKinematic && !otherKinematic) continue;
       // What this fixture's own query finds, and what the other side's query would find.
       bool mine = selfKinematic &&
-                  b2TestOverlap(broadPhase.GetFatAABB(FixtureProxies::of(other)->proxyId), selfBounds);
-      bool theirs = otherKinematic && b2TestOverlap(selfFat, other->GetAABB(0));
+                  boxesOverlap(broadPhase.GetFatAABB(FixtureProxies::of(other)->proxyId), selfBounds);
+      bool theirs = otherKinematic && boxesOverlap(selfFat, other->GetAABB(0));
       if (!mine && !theirs) continue;
       if (!registry_.shouldCollide(self, other)) continue;
       // Two circles answer the same from either side.

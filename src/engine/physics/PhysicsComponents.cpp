@@ -398,7 +398,10 @@ void PhysicsSystem::deliver(const ContactEvent& e) {
 }
 
 std::vector<Collider2D*> PhysicsSystem::overlapCircleAll(Vec2 center, float radius, uint32_t layerMask) const {
-  sync();
+  if (held_ == 0 || !heldSynced_) {
+    sync();
+    heldSynced_ = held_ > 0;
+  }
   std::vector<Collider2D*> out;
   for (const OverlapHit& hit : world_.overlapCircle(center, radius, layerMask)) {
     auto it = bodies_.find(hit.userId);

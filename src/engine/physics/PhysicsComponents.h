@@ -120,6 +120,21 @@ class PhysicsSystem : public System {
   // The first of overlapCircleAll, or null.
   Collider2D* overlapCircle(Vec2 center, float radius, uint32_t layerMask) const;
 
+  // While one lives, queries bring the world up to date only at the first of them: for a run of
+  // queries between which nothing moves, changes, appears or goes (its maker vouches for that).
+  class HeldSync {
+   public:
+    explicit HeldSync(const PhysicsSystem& system) : system_(system) {
+      if (system_.held_++ == 0) system_.heldSynced_ = false;
+    }
+    ~HeldSync() { --system_.held_; }
+    HeldSync(const HeldSync&) = delete;
+    HeldSync& operator=(const HeldSync&) = delete;
+
+   private:
+    const PhysicsSystem& system_;
+  };
+
   void fixedStep(float dt) override;
 
   // ---- used by the components
@@ -173,6 +188,8 @@ class PhysicsSystem : public System {
   std::map<uint64_t, BodyEntry> bodies_;
   std::vector<ContactEvent> pending_;
   std::vector<BodyEntry*> pulled_;  // the enabled dynamic bodies of the last push, read back after the step
+  mutable int held_ = 0;             // HeldSync scopes alive
+  mutable bool heldSynced_ = false;  // a query synced since the outermost of them began
 };
 
 }  // namespace engine

@@ -14,16 +14,22 @@ Vec2 Camera::halfExtents(Vec2 screen) const {
   return {screen.y > 0 ? h * screen.x / screen.y : h, h};
 }
 
+Rect Camera::screenRect(Vec2 screen) const {
+  float h = viewHeight(screen);
+  float w = h == screen.y ? screen.x : screen.x * h / screen.y;
+  return {(screen.x - w) * 0.5f, 0, w, h};
+}
+
 Vec2 Camera::screenToWorld(Vec2 p, Vec2 screen) const {
   float upp = unitsPerPixel(screen);
   Vec2 c = center();
-  return {c.x + (p.x - screen.x * 0.5f) * upp, c.y - (p.y - screen.y * 0.5f) * upp};
+  return {c.x + (p.x - screen.x * 0.5f) * upp, c.y - (p.y - viewHeight(screen) * 0.5f) * upp};
 }
 
 Vec2 Camera::worldToScreen(Vec2 w, Vec2 screen) const {
   float upp = unitsPerPixel(screen);
   Vec2 c = center();
-  return {screen.x * 0.5f + (w.x - c.x) / upp, screen.y * 0.5f - (w.y - c.y) / upp};
+  return {screen.x * 0.5f + (w.x - c.x) / upp, viewHeight(screen) * 0.5f - (w.y - c.y) / upp};
 }
 
 Rect Camera::viewRect(Vec2 screen) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace engine {
 
@@ -73,9 +72,14 @@ void DirtyRegions::merge(std::vector<Rect>& rects, Vec2 screen) {
 
 std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                      Vec2 screen, bool orderChanged) {
-  std::unordered_multimap<uint64_t, size_t> old;
-  old.reserve(before.size());
-  for (size_t i = 0; i < before.size(); ++i) old.emplace(before[i].digest, i);
+  // Both frames' pieces sorted by digest, then walked side by side: equal digests pair up.
+  auto byDigest = [](const std::vector<DrawnPiece>& pieces) {
+    std::vector<const DrawnPiece*> out(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) out[i] = &pieces[i];
+    std::sort(out.begin(), out.end(), [](const DrawnPiece* a, const DrawnPiece* b) { return a->digest < b->digest; });
+    return out;
+  };
+  std::vector<const DrawnPiece*> old = byDigest(before), now = byDigest(after);
   std::vector<Rect> marks;
   bool changed = false;  // some piece came or went (perhaps off screen, marking nothing)
   auto mark = [&](const Rect& r) {
@@ -83,18 +87,19 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
     Rect s = snap(r, screen);
     if (s.w > 0 && s.h > 0) marks.push_back(s);
   };
-  for (const DrawnPiece& p : after) {
-    auto it = old.find(p.digest);
-    if (it == old.end()) {
-      mark(p.bounds);
-      continue;
+  size_t i = 0, j = 0;
+  while (i < old.size() || j < now.size()) {
+    if (j == now.size() || (i < old.size() && old[i]->digest < now[j]->digest)) {
+      mark(old[i++]->bounds);  // gone
+    } else if (i == old.size() || now[j]->digest < old[i]->digest) {
+      mark(now[j++]->bounds);  // new
+    } else {
+      // The same digest is the same picture at the same place, except when the bounds differ
+      // (a text laid out anew).
+      if (!(old[i]->bounds == now[j]->bounds)) mark(old[i]->bounds), mark(now[j]->bounds);
+      ++i, ++j;
     }
-    // The same picture elsewhere on screen (same digest) would have a different digest, so a
-    // match is the same pixels, except when the bounds differ (a text laid out anew).
-    if (!(before[it->second].bounds == p.bounds)) mark(before[it->second].bounds), mark(p.bounds);
-    old.erase(it);
   }
-  for (const auto& [_, i] : old) mark(before[i].bounds);
   if (marks.empty()) {
     if (orderChanged && !changed) return {Rect{0, 0, screen.x, screen.y}};
     return {};

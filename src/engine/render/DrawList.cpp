@@ -14,12 +14,32 @@ DrawCommand& DrawList::add(DrawCommand c) {
 }
 
 void DrawList::sort() {
-  std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.sequence < b.sequence;
-  });
+  // Sorts small keys and moves each command once: a command is a few hundred bytes with strings.
+  // The same keys as at the last sort (most frames: a few things moved) give the same order.
+  std::vector<SortKey> keys(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    keys[i] = {c.layer, c.order, c.depth, c.sequence};
+  }
+  if (keys != sortKeys_) {
+    sortOrder_.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) sortOrder_[i] = uint32_t(i);
+    std::sort(sortOrder_.begin(), sortOrder_.end(), [&keys](uint32_t i, uint32_t j) {
+      const SortKey &a = keys[i], &b = keys[j];
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.sequence < b.sequence;
+    });
+    sortKeys_ = std::move(keys);
+  }
+  bool inOrder = true;
+  for (size_t i = 0; i < sortOrder_.size() && inOrder; ++i) inOrder = sortOrder_[i] == i;
+  if (inOrder) return;
+  std::vector<DrawCommand> out;
+  out.reserve(commands.size());
+  for (uint32_t i : sortOrder_) out.push_back(std::move(commands[i]));
+  commands.swap(out);
 }
 
 namespace {
@@ -44,13 +64,16 @@ uint64_t commandDigest(const DrawCommand& c) {
 }
 
 uint64_t DrawList::hash() const {
+  std::vector<uint64_t> digests(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) digests[i] = commandDigest(commands[i]);
+  return hash(digests);
+}
+
+uint64_t DrawList::hash(const std::vector<uint64_t>& digests) const {
   Fnv h;
   h.f(screen.x), h.f(screen.y);
   h.col(background);
-  for (const DrawCommand& c : commands) {
-    uint64_t d = commandDigest(c);
-    h.bytes(&d, sizeof d);
-  }
+  for (uint64_t d : digests) h.bytes(&d, sizeof d);
   return h.h;
 }
 

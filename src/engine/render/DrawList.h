@@ -60,7 +60,20 @@ struct DrawList {
   void sort();
   // A digest of everything drawn; equal digests draw equal frames.
   uint64_t hash() const;
+  // The same digest from the commands' own digests (commandDigest, one per command, in order).
+  uint64_t hash(const std::vector<uint64_t>& digests) const;
   void clear() { commands.clear(); }
+
+ private:
+  // What the last sort saw and the order it chose (kept for the next frame's sort).
+  struct SortKey {
+    int layer = 0, order = 0;
+    float depth = 0;
+    uint32_t sequence = 0;
+    bool operator==(const SortKey&) const = default;
+  };
+  std::vector<SortKey> sortKeys_;
+  std::vector<uint32_t> sortOrder_;
 };
 
 // The digest of one command: equal digests draw the same pixels (given the same pictures).

@@ -33,47 +33,37 @@ bool DrawListBuilder::spriteCommand(const SpriteRenderer& r, const Camera& cam, 
   return true;
 }
 
-void DrawListBuilder::walk(GameObject& o, const Camera& cam, Vec2 screen, DrawList& out) const {
-  if (!o.activeInHierarchy()) return;
-  for (auto& comp : o.components()) {
-    Component* raw = comp.get();
-    if (raw->typeId() == typeIdOf<SpriteRenderer>()) {
-      DrawCommand c;
-      if (spriteCommand(*static_cast<SpriteRenderer*>(raw), cam, screen, c)) out.add(std::move(c));
-    } else if (raw->typeId() == typeIdOf<ParticleEmitter>()) {
-      auto& e = *static_cast<ParticleEmitter*>(raw);
-      if (!e.enabled() || e.sprite.empty() || e.particles().empty()) continue;
-      Vec2 ws = catalog_.worldSize(e.sprite);
-      if (ws.x <= 0) continue;
-      float aspect = ws.y / ws.x;
-      float upp = cam.unitsPerPixel(screen);
-      int layer = layers_.indexOf(e.sortingLayer);
-      Rect clip{};
-      if (e.clipped()) {
-        const Rect& w = e.clip();
-        Vec2 a = cam.worldToScreen({w.x, w.y}, screen), b = cam.worldToScreen({w.x + w.w, w.y + w.h}, screen);
-        clip = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-      }
-      for (const Particle& p : e.particles()) {
-        DrawCommand c;
-        c.sprite = e.sprite;
-        c.center = cam.worldToScreen(e.worldPosition(p), screen);
-        float w = e.sizeOf(p) / upp;
-        if (w <= 0) continue;
-        c.size = {w, w * aspect};
-        c.rotation = -p.rotation;
-        c.color = e.colorOf(p);
-        if (c.color.a <= 0) continue;
-        c.layer = layer;
-        c.order = e.orderInLayer;
-        c.depth = o.position().z;
-        c.clipped = e.clipped();
-        c.clip = clip;
-        out.add(std::move(c));
-      }
-    }
+void DrawListBuilder::emitterCommands(const ParticleEmitter& e, const Camera& cam, Vec2 screen, DrawList& out) const {
+  if (!e.enabled() || e.sprite.empty() || e.particles().empty()) return;
+  Vec2 ws = catalog_.worldSize(e.sprite);
+  if (ws.x <= 0) return;
+  float aspect = ws.y / ws.x;
+  float upp = cam.unitsPerPixel(screen);
+  int layer = layers_.indexOf(e.sortingLayer);
+  Rect clip{};
+  if (e.clipped()) {
+    const Rect& w = e.clip();
+    Vec2 a = cam.worldToScreen({w.x, w.y}, screen), b = cam.worldToScreen({w.x + w.w, w.y + w.h}, screen);
+    clip = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   }
-  for (auto& ch : o.children()) walk(*ch, cam, screen, out);
+  float depth = e.gameObject()->position().z;
+  for (const Particle& p : e.particles()) {
+    DrawCommand c;
+    c.sprite = e.sprite;
+    c.center = cam.worldToScreen(e.worldPosition(p), screen);
+    float w = e.sizeOf(p) / upp;
+    if (w <= 0) continue;
+    c.size = {w, w * aspect};
+    c.rotation = -p.rotation;
+    c.color = e.colorOf(p);
+    if (c.color.a <= 0) continue;
+    c.layer = layer;
+    c.order = e.orderInLayer;
+    c.depth = depth;
+    c.clipped = e.clipped();
+    c.clip = clip;
+    out.add(std::move(c));
+  }
 }
 
 void DrawListBuilder::build(Engine& engine, Vec2 screen, DrawList& out) const {
@@ -82,8 +72,7 @@ void DrawListBuilder::build(Engine& engine, Vec2 screen, DrawList& out) const {
   Camera* cam = Camera::main(engine);
   if (cam) {
     out.background = cam->backgroundColor;
-    for (Scene* s : engine.scenes().scenes())
-      for (auto& root : s->roots()) walk(*root, *cam, screen, out);
+    world_.collect(*this, engine, *cam, screen, out);
   } else {
     out.background = Color::black();
   }

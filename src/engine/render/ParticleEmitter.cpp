@@ -20,6 +20,16 @@ void ParticleEmitter::ensureSeeded() {
   }
 }
 
+void ParticleEmitter::onAttach() {
+  Behaviour::onAttach();
+  engine().listComponent(this);
+}
+
+void ParticleEmitter::onDetach() {
+  engine().unlistComponent(this);
+  Behaviour::onDetach();
+}
+
 void ParticleEmitter::start() {
   if (burstOnStart > 0) burst(burstOnStart);
 }

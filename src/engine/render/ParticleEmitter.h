@@ -69,6 +69,11 @@ class ParticleEmitter : public Behaviour {
   void start() override;
   void update() override;
 
+ protected:
+  // Lists the emitter with its engine, so drawing finds it without walking every object.
+  void onAttach() override;
+  void onDetach() override;
+
  private:
   void spawn();
   void ensureSeeded();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpritePack.h"
 
 namespace engine {
 
@@ -43,9 +44,30 @@ bool SpriteCatalog::load(const fs::path& dir) {
     for (auto& e : fs::directory_iterator(dir, ec))
       if (e.path().extension() == ".png") names.push_back(e.path().stem().string());
   }
+  std::unordered_map<std::string, SpritePackEntry> packed;
+  packFile_.clear();
+  if (fs::path pack = dir / SpritePack::kFileName; fs::exists(pack, ec)) {
+    std::string error;
+    if (auto entries = SpritePack::readIndex(pack, error)) {
+      packFile_ = pack;
+      for (SpritePackEntry& e : *entries) packed.emplace(e.name, std::move(e));
+    } else {
+      Log::warning("Sprite pack left unused: " + error);
+    }
+  }
   int missing = 0;
   for (auto& n : names) {
     fs::path file = dir / (n + ".png");
+    if (auto it = packed.find(n); it != packed.end()) {
+      const SpritePackEntry& e = it->second;
+      add(n, e.width, e.height, file);
+      SpriteInfo& info = sprites_[n];
+      info.packed = true;
+      info.alpha = e.alpha;
+      info.packOffset = e.offset;
+      info.packSize = e.size;
+      continue;
+    }
     auto size = readPngSize(file);
     if (!size) {
       if (++missing <= 5) Log::warning("Sprite '" + n + "' has no readable picture at " + file.string());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteCatalog.h"
 
@@ -26,5 +27,9 @@ Rect SpriteRenderer::bounds(const SpriteCatalog& catalog) const {
   Vec2 c = gameObject() ? gameObject()->position().xy() : Vec2{};
   return {c.x - h.x, c.y - h.y, 2 * h.x, 2 * h.y};
 }
+
+void SpriteRenderer::onAttach() { gameObject()->engine().listComponent(this); }
+
+void SpriteRenderer::onDetach() { gameObject()->engine().unlistComponent(this); }
 
 }  // namespace engine

@@ -33,6 +33,11 @@ class SpriteRenderer : public Component {
   Vec2 halfSize(const SpriteCatalog& catalog) const;
   // World-space bounds (axis aligned, centred on the object's position).
   Rect bounds(const SpriteCatalog& catalog) const;
+
+ protected:
+  // Lists the renderer with its engine, so drawing finds it without walking every object.
+  void onAttach() override;
+  void onDetach() override;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/sdl/AlsaMessages.h"
@@ -13,6 +16,42 @@ namespace engine {
 namespace {
 constexpr int kChannels = 24;
 int mixVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// False when ALSA can only fail: no sound card and no configuration that could lead elsewhere.
+bool alsaMayOpen() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  if (cards && std::getline(cards, line) && !line.empty() && line.find("no soundcards") == std::string::npos) return true;
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  std::vector<fs::path> configs = {"/etc/asound.conf", "/usr/etc/asound.conf"};
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    configs.push_back(fs::path(home) / ".asoundrc");
+    configs.push_back(fs::path(home) / ".config/alsa/asoundrc");
+  }
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) configs.push_back(fs::path(xdg) / "alsa/asoundrc");
+  for (const fs::path& p : configs)
+    if (fs::exists(p, ec)) return true;
+  for (const char* dir : {"/etc/alsa/conf.d", "/usr/etc/alsa/conf.d", "/var/lib/alsa/conf.d"})
+    if (fs::is_directory(dir, ec) && !fs::is_empty(dir, ec)) return true;
+  return false;
+}
+
+// The audio drivers SDL should try, as its driver hint reads them; empty for SDL's own order. SDL's
+// ALSA driver starts a thread watching for devices, and closing the driver waits up to a tenth of a
+// second for it; where ALSA has nothing to open, SDL tries only the drivers it puts before ALSA
+// (ALSA would have been its choice after them, and silence the outcome).
+std::string audioDrivers() {
+  if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return {};
+  if (alsaMayOpen()) return {};
+  std::string list;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+    std::string name = SDL_GetAudioDriver(i);
+    if (name == "alsa") return list.empty() ? "none" : list;
+    list += (list.empty() ? "" : ",") + name;
+  }
+  return {};  // no ALSA driver at all: SDL's own order
+}
 }  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -29,7 +68,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 bool SdlAudioDevice::open(std::string& error) {
   routeAlsaMessagesToLog();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  const std::string drivers = audioDrivers();
+  if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!drivers.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!started) {
     error = SDL_GetError();
     return false;
   }

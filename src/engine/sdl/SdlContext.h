@@ -1,12 +1,12 @@
 #pragma once
-// Starts and stops SDL, SDL_image and SDL_ttf for the lifetime of the object.
+// Starts and stops SDL and SDL_ttf for the lifetime of the object (and SDL_image, once used).
 #include <string>
 
 namespace engine {
 
 class SdlContext {
  public:
-  // Starts video (when withVideo), events, PNG loading and fonts; ok() tells whether it worked.
+  // Starts video (when withVideo), events and fonts; ok() tells whether it worked.
   explicit SdlContext(bool withVideo = true);
   ~SdlContext();
   SdlContext(const SdlContext&) = delete;

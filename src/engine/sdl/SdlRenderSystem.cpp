@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlRenderSystem.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+
 #include "engine/render/ScreenSettings.h"
 #include "engine/sdl/OffscreenCapture.h"
 
@@ -10,7 +14,8 @@ SdlRenderSystem::SdlRenderSystem(Engine& engine, SdlWindow& window, const DrawLi
       window_(window),
       builder_(builder),
       drawer_(window.renderer(), builder.catalog(), fonts),
-      target_(window.renderer()) {}
+      target_(window.renderer()),
+      subBuffer_(window.window(), window.renderer()) {}
 
 void SdlRenderSystem::render() {
   int64_t frame = engine_.time().frameCount;
@@ -23,16 +28,25 @@ void SdlRenderSystem::render() {
   engine_.consumeDirty();
   builder_.build(engine_, window_.screenSize(), list_);
   Vec2 size = settings ? settings->renderSize(list_.screen) : list_.screen;
-  uint64_t h = list_.hash();
+  // Each command's digest once: the frame's digest and the changed pieces both come from them.
+  digests_.resize(list_.commands.size());
+  for (size_t i = 0; i < digests_.size(); ++i) digests_[i] = commandDigest(list_.commands[i]);
+  uint64_t h = list_.hash(digests_);
   if (!force_ && h == shownHash_ && size == shownSize_) {
     ++skipped_;
     return;
   }
   // The picture is kept between frames by the window itself (software), else by the frame texture.
+  // GL draws into the texture even where its back buffer keeps the picture too: a texture's rows
+  // run the other way, and the same frame drawn straight into the window would round some edges
+  // at half pixels to the next row.
   bool scaled = !(size == list_.screen);
   bool fresh = false;
   bool viaTarget = (scaled || !window_.keepsPicture()) && target_.ensure(size, fresh);
   bool keeps = !scaled && (viaTarget || window_.keepsPicture());
+  // A GL back buffer that is never swapped keeps the last frame: only the changed parts of the
+  // texture are copied onto it and shown.
+  bool kept = viaTarget && subBuffer_.available();
   bool full = force_ || !keeps || fresh || scaled || !capturePath_.empty() || shownScreen_ != list_.screen ||
               !(shownSize_ == size);
   force_ = false;
@@ -41,9 +55,18 @@ void SdlRenderSystem::render() {
   lastDrawFrame_ = frame;
   std::vector<Rect> rects;
   if (keeps) {
+    // A command's bounds follow from what it draws: one drawn last frame under the same digest
+    // keeps them (no text laid out again).
     pieces_.resize(list_.commands.size());
-    for (size_t i = 0; i < pieces_.size(); ++i)
-      pieces_[i] = {commandDigest(list_.commands[i]), drawer_.bounds(list_.commands[i])};
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+      auto it = std::lower_bound(knownBounds_.begin(), knownBounds_.end(), digests_[i],
+                                 [](const DrawnPiece& p, uint64_t d) { return p.digest < d; });
+      bool known = it != knownBounds_.end() && it->digest == digests_[i];
+      pieces_[i] = {digests_[i], known ? it->bounds : drawer_.bounds(list_.commands[i])};
+    }
+    knownBounds_ = pieces_;
+    std::sort(knownBounds_.begin(), knownBounds_.end(),
+              [](const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; });
     if (!full) rects = DirtyRegions::diff(shown_, pieces_, list_.screen, true);
     shown_.swap(pieces_);
     shownScreen_ = list_.screen;
@@ -58,8 +81,13 @@ void SdlRenderSystem::render() {
       ++partial_;
     }
     target_.finish();
-    window_.beginCoverDraw();
-    target_.show();
+    if (full || !kept) {
+      window_.beginCoverDraw();
+      target_.show();
+    } else {
+      window_.beginPartialDraw();
+      target_.show(rects);
+    }
   } else if (full) {
     window_.beginDraw();
     drawer_.draw(list_);
@@ -72,10 +100,25 @@ void SdlRenderSystem::render() {
     captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
     capturePath_.clear();
   }
-  // The window shows the copied texture in full; a kept window picture shows only what changed.
-  if (full || viaTarget) window_.present();
-  else window_.presentRects(rects);
+  show(full || (viaTarget && !kept), rects);
   ++drawn_;
+}
+
+void SdlRenderSystem::show(bool whole, const std::vector<Rect>& rects) {
+  if (subBuffer_.available()) {
+    // Never a swap: the back buffer keeps the picture for the next frame's partial redraw.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window_.renderer(), &w, &h);
+    if (whole) return subBuffer_.show({Rect{0, 0, float(w), float(h)}});
+    Rect vp = window_.viewport();
+    std::vector<Rect> out;
+    out.reserve(rects.size());
+    for (const Rect& r : rects) out.push_back({r.x + vp.x, r.y + vp.y, r.w, r.h});
+    return subBuffer_.show(out);
+  }
+  // The window shows the copied texture in full; a kept window picture shows only what changed.
+  if (whole) window_.present();
+  else window_.presentRects(rects);
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // marked a change, or the window needs a repaint): a still screen costs no drawing at all. When the
 // window keeps its picture between frames (software), only the rectangles where the pieces changed
 // are redrawn and shown. A window that does not keep it (GL) draws into a frame texture instead,
-// where a small change also redraws only its rectangles, and shows the texture. A render size
+// where a small change also redraws only its rectangles; where parts of the GL back buffer can be
+// shown without a swap, only those rectangles are copied onto it and shown, else the whole texture. A render size
 // smaller than the game area (ScreenSettings::renderSize) draws the whole frame into a texture of
 // that size and scales it onto the window, which keeps its own size.
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "engine/sdl/FrameTarget.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/SubBufferPresent.h"
 
 namespace engine {
 
@@ -45,17 +47,23 @@ class SdlRenderSystem : public System {
   SdlDrawer& drawer() { return drawer_; }
 
  private:
+  // Puts the drawn frame on the window: all of it, or only the changed rectangles (screen pixels).
+  void show(bool whole, const std::vector<Rect>& rects);
+
   Engine& engine_;
   SdlWindow& window_;
   const DrawListBuilder& builder_;
   SdlDrawer drawer_;
   FrameTarget target_;
+  SubBufferPresent subBuffer_;
   DrawList list_;
   uint64_t shownHash_ = 0;
   bool force_ = true;
   int64_t drawn_ = 0, skipped_ = 0, partial_ = 0;
   std::vector<DrawnPiece> shown_;  // the pieces of the picture on screen
   std::vector<DrawnPiece> pieces_;
+  std::vector<uint64_t> digests_;  // this frame's command digests
+  std::vector<DrawnPiece> knownBounds_;  // the last drawn frame's pieces, by digest
   Vec2 shownScreen_{};
   Vec2 shownSize_{};  // the render size of the picture on screen
   int64_t lastDrawFrame_ = -1000;

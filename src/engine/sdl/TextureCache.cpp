@@ -6,34 +6,50 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpritePack.h"
 
 namespace engine {
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+  clear();
+  if (pack_) std::fclose(pack_);
+}
 
 namespace {
 // Copies kept per sprite, and copies made at most before a sprite counts as changing size.
 constexpr size_t kKeptSizes = 4;
 constexpr int kMaxMade = 8;
-constexpr size_t kKeptSources = 3;
 }  // namespace
 
-SDL_Surface* TextureCache::source(const std::string& sprite, const std::string& file) {
-  for (size_t i = 0; i < sources_.size(); ++i)
-    if (sources_[i].sprite == sprite) {
-      std::rotate(sources_.begin(), sources_.begin() + long(i), sources_.begin() + long(i) + 1);
-      return sources_.front().surface;
+SDL_Surface* TextureCache::decode(const SpriteInfo& info, bool& alpha) {
+  alpha = info.alpha;
+  if (info.packed) {
+    if (!packOpened_) {
+      packOpened_ = true;
+      pack_ = std::fopen(catalog_.packFile().c_str(), "rb");
     }
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return nullptr;
+    // The pixels are SDL's to free with the surface.
+    auto* pixels = static_cast<uint32_t*>(SDL_malloc(size_t(info.width) * size_t(info.height) * 4));
+    SpritePackEntry entry{info.name, info.width, info.height, info.alpha, info.packOffset, info.packSize};
+    if (pixels && SpritePack::decodePixels(pack_, entry, packScratch_, pixels)) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, info.width, info.height, 32, info.width * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+      if (s) {
+        s->flags &= ~Uint32(SDL_PREALLOC);
+        return s;
+      }
+    }
+    SDL_free(pixels);
+    Log::warning("Cannot read sprite '" + info.name + "' from " + catalog_.packFile().string() + "; using its PNG");
+  }
+  SDL_Surface* loaded = IMG_Load(info.file.c_str());
+  if (!loaded) {
+    Log::error("Cannot load sprite " + info.file.string() + ": " + IMG_GetError());
+    return nullptr;
+  }
+  alpha = loaded->format->Amask != 0 || SDL_HasColorKey(loaded);
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
-  if (!s) return nullptr;
-  if (sources_.size() >= kKeptSources) {
-    SDL_FreeSurface(sources_.back().surface);
-    sources_.pop_back();
-  }
-  sources_.insert(sources_.begin(), Source{sprite, s});
   return s;
 }
 
@@ -45,8 +61,6 @@ void TextureCache::clear() {
     for (Sized& c : set.copies)
       if (c.texture) SDL_DestroyTexture(c.texture);
   sized_.clear();
-  for (Source& src : sources_) SDL_FreeSurface(src.surface);
-  sources_.clear();
 }
 
 SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
@@ -61,7 +75,10 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   ++set.made;
-  SDL_Surface* src = source(sprite, info->file.string());
+  // Decoded for this copy and freed after it: a decoded picture is several times the size of the
+  // copies made of it, and decoding from the pack is cheap.
+  bool alpha = true;
+  SDL_Surface* src = decode(*info, alpha);
   SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
   SDL_Texture* tex = nullptr;
   Sized copy{w, h, nullptr, false};
@@ -78,6 +95,7 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
     tex = SDL_CreateTextureFromSurface(renderer_, dst);
   }
   if (dst) SDL_FreeSurface(dst);
+  if (src) SDL_FreeSurface(src);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   copy.texture = tex;
@@ -96,13 +114,17 @@ SDL_Texture* TextureCache::get(const std::string& sprite) {
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) {
     Log::warning("Unknown sprite '" + sprite + "'");
-  } else if (SDL_Surface* s = IMG_Load(info->file.c_str())) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
+  } else if (bool alpha = true; SDL_Surface* s = decode(*info, alpha)) {
+    // The texture gets the format a decoded PNG gave it (RGBA bytes, or no alpha at all): renderers
+    // pick their blitter by format, and blitters round blended pixels differently.
+    Uint32 format = alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_RGB888;
+    if (alpha) SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, s->pixels, s->pitch);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, format);
+    if (view) tex = SDL_CreateTextureFromSurface(renderer_, view);
+    if (view) SDL_FreeSurface(view);
     SDL_FreeSurface(s);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     else Log::error("Cannot make a texture of " + info->file.string() + ": " + SDL_GetError());
-  } else {
-    Log::error("Cannot load sprite " + info->file.string() + ": " + IMG_GetError());
   }
   textures_[sprite] = tex;
   return tex;

@@ -1,7 +1,10 @@
 #pragma once
-// Sprite textures for one SDL renderer, loaded from PNG on first use (nothing is decoded at start).
+// Sprite textures for one SDL renderer, loaded on first use (nothing is decoded at start): from the
+// catalog's sprite pack where the sprite is packed, else from its PNG.
 // For the software renderer a sprite can also be kept scaled to the exact size it is drawn at, so
 // that drawing it is a plain copy instead of a scaling pass over the whole picture each time.
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,13 +47,12 @@ class TextureCache {
     int made = 0;  // copies made so far; a sprite that keeps changing size stops getting new ones
   };
   std::unordered_map<std::string, SizedSet> sized_;
-  // The last few decoded pictures, so that a sprite growing or shrinking is decoded once.
-  struct Source {
-    std::string sprite;
-    SDL_Surface* surface = nullptr;
-  };
-  std::vector<Source> sources_;
-  SDL_Surface* source(const std::string& sprite, const std::string& file);
+  // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha
+  // channel, which `alpha` tells), or null (logged).
+  SDL_Surface* decode(const SpriteInfo& info, bool& alpha);
+  std::FILE* pack_ = nullptr;
+  bool packOpened_ = false;
+  std::vector<uint8_t> packScratch_;
 };
 
 }  // namespace engine

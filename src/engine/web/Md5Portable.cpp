@@ -1,4 +1,4 @@
-// MD5 (RFC 1321) for the browser build, which has no OpenSSL.
+// MD5 (RFC 1321), our own: the browser build has no OpenSSL, and the desktop need not load it.
 #include <algorithm>
 #include <cstring>
 

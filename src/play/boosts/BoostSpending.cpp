@@ -52,6 +52,10 @@ void play(engine::AudioClip SoundBase::*clip) {
   if (SoundBase* s = SoundBase::Instance) s->Play(s->*clip);
 }
 
+// A boost that cannot apply now shakes its button: a quick turn there and back, twice.
+constexpr float kRefusedShakeDegrees = 12;
+constexpr float kRefusedShakeSeconds = 0.06f;
+
 }  // namespace
 
 engine::GameObject* LauncherBallObject() {
@@ -62,6 +66,16 @@ engine::GameObject* LauncherBallObject() {
 
 bool IsPowerKind(BallColor c) {
   return c == BallColor::line || c == BallColor::color || c == BallColor::bomb || c == BallColor::up;
+}
+
+void ShakeRefusedBoost(engine::Engine& e, BoostType type) {
+  engine::GameObject* slot = FindAny(e, "Canvas/BottomBar/BoostBar/" + std::string(BoostName(type)));
+  if (!slot || !slot->activeInHierarchy()) return;
+  engine::TweenManager& t = e.tweens();
+  t.kill(slot);
+  slot->setLocalRotation(0);
+  t.rotate(slot, kRefusedShakeDegrees, kRefusedShakeSeconds).setLoops(4, engine::LoopType::PingPong).setRealTime();
+  e.markDirty();
 }
 
 int BoostCount(BoostType type) {
@@ -80,6 +94,7 @@ bool SpendBoost(BoostType type) {
   }
   if (RecoloursLauncher(type) && IsPowerKind(launcher->ball_color)) {
     engine::Log::debug("[Boost] " + std::string(BoostName(type)) + ": the launcher ball is a power ball already");
+    ShakeRefusedBoost(m->engine(), type);
     return false;
   }
   play(&SoundBase::newpopupin);

@@ -19,8 +19,12 @@ bool IsPowerKind(BallColor c);
 // The owned count of a kind (0 for kinds that are not counted).
 int BoostCount(BoostType type);
 // Spends one boost of the kind: false (nothing taken, no sound) when it cannot take effect — the
-// launcher ball is missing or already a power ball, or the aim or third-slot boost is already on.
+// launcher ball is missing or already a power ball (its button shakes then), or the aim or
+// third-slot boost is already on.
 bool SpendBoost(BoostType type);
+// The boost's bottom-bar button shakes: the boost cannot apply now (a power ball is loaded already)
+// and nothing was charged.
+void ShakeRefusedBoost(engine::Engine& e, BoostType type);
 // Takes price coins and adds buycnt to the owned count (FullLifes refills the lives instead);
 // refused (false, nothing changes) when the coins are too few.
 bool BuyBoost(BoostType type, int buycnt, int price);

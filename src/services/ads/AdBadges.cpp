@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdManager.h"
@@ -87,17 +89,38 @@ void BannerScreen::start() {
   else ads->HideBanner();
 }
 
+void BannerLift::readFields(engine::FieldReader& r) { r.read("followView", followView); }
+
 void BannerLift::start() {
   if (auto* r = gameObject()->getComponent<engine::RectTransform>()) baseY_ = r->anchoredPosition.y;
+  baseScale_ = gameObject()->localScale();
 }
 
 void BannerLift::update() {
-  auto* r = gameObject()->getComponent<engine::RectTransform>();
   AdManager* ads = AdManager::Existing();
-  if (!r || !ads) return;
-  const float lift = ads->ShouldShowBannerAD() ? ads->UIBannerAdHeight() : 0;
+  if (!ads) return;
+  const float pixels = ads->BannerPixelHeight();
+  engine::GameObject* o = gameObject();
+  if (auto* cam = o->getComponent<engine::Camera>()) {
+    if (cam->bottomInset == pixels) return;
+    cam->bottomInset = pixels;
+    engine().markDirty();
+    return;
+  }
+  auto* r = o->getComponent<engine::RectTransform>();
+  if (!r) return;
+  const engine::Canvas* canvas = nullptr;
+  for (engine::GameObject* p = o; p && !canvas; p = p->parent()) canvas = p->getComponent<engine::Canvas>();
+  const engine::Vec2 screen = engine().input().screenSize();
+  const float scale = canvas ? canvas->scaleFactor(screen) : 1;
+  const float lift = scale > 0 ? pixels / scale : 0;
   if (lift == lifted_) return;
   lifted_ = lift;
   r->anchoredPosition.y = baseY_ + lift;
+  if (followView) {
+    // The world view keeps its shape above the banner: it shrinks by the height it gives up.
+    const float k = screen.y > pixels && pixels > 0 ? (screen.y - pixels) / screen.y : 1;
+    o->setLocalScale({baseScale_.x * k, baseScale_.y * k, baseScale_.z});
+  }
   engine().markDirty();
 }

@@ -2,11 +2,12 @@
 // Small behaviours that fit a screen to the ad state: the watch-video badge (CheckVideo), the
 // video/no-video button pairs (RewardAdBtnManager), the remove-ads offer that hides itself in the
 // no-ads state (ShowNoAds), the banner of a screen (BannerScreen) and the lift of a screen's bottom
-// buttons above the banner (BannerLift).
+// buttons and of its world view above the banner (BannerLift).
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class FieldReader;
@@ -60,12 +61,19 @@ class BannerScreen : public engine::Behaviour {
 
 class BannerLift : public engine::Behaviour {
  public:
-  // Remembers the resting height.
+  bool followView = false;  // also shrinks with the world view (a bar laid out beside the launcher)
+
+  // Reads "followView".
+  void readFields(engine::FieldReader& r);
+  // Remembers the resting height and scale.
   void start() override;
-  // Lifts the object by the banner's height while the banner may show.
+  // While the screen shows the banner, lifts the object's rectangle by the banner's height (in its
+  // canvas's units), and keeps a camera's view clear of the banner; back down once it goes. A bar
+  // that follows the view also shrinks as the world view does, so it keeps its place beside it.
   void update() override;
 
  private:
   float baseY_ = 0;
-  float lifted_ = -1;
+  engine::Vec3 baseScale_{1, 1, 1};
+  float lifted_ = -1;  // the lift applied, in the object's own units
 };

@@ -173,6 +173,11 @@ float AdManager::UIBannerAdHeight() const {
   return kCanvasReferenceHeight * (configclient_->getSuggestBannerAdHeight() / screen);
 }
 
+float AdManager::BannerPixelHeight() const {
+  if (!configclient_ || !bannerWanted_ || noAds()) return 0;
+  return configclient_->getSuggestBannerAdHeight();
+}
+
 bool AdManager::DontShowADEveryAgain() const { return noAds(); }
 
 void AdManager::SetDontShowADEveryAgain(bool on) {

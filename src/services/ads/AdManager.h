@@ -57,6 +57,9 @@ class AdManager : public engine::Behaviour, public platform::AdListener {
   bool ShouldShowBannerAD() const;
   // The banner's height in canvas units (1920 × its pixel height ÷ the screen's pixel height).
   float UIBannerAdHeight() const;
+  // The screen pixels the banner takes at the bottom while this screen shows it (ads on and the
+  // banner asked for), else 0.
+  float BannerPixelHeight() const;
   // The no-ads state; setting it on stores "noads" = 1 and hides the banner.
   bool DontShowADEveryAgain() const;
   void SetDontShowADEveryAgain(bool on);

@@ -40,7 +40,3 @@ void UpdateDialog::Later() {
   gameObject()->setActive(false);
   if (later) later();
 }
-
-void UpdateDialog::update() {
-  if (!forced_ && engine().input().backPressed()) Later();
-}

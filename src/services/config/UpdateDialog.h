@@ -20,10 +20,8 @@ class UpdateDialog : public engine::Behaviour {
 
   // The update button: the store page; a forced prompt stays up.
   void Update();
-  // The later button: the prompt closes and the level opens.
+  // The later button (and the back key, through the map's page): the prompt closes and the level opens.
   void Later();
-  // The back key closes an optional prompt as its later button does.
-  void update() override;
 
  private:
   bool forced_ = false;

@@ -147,13 +147,18 @@ TEST_F(BoostBar, EachLevelWideBoostIsSpentOnceAndRefusedWhenAlreadyOn) {
   EXPECT_EQ(owned("BombBallBoost"), 1);
 }
 
-TEST_F(BoostBar, LineAndUpRecolourTheLauncherBallOnlyWhenItIsPlain) {
+TEST_F(BoostBar, LineAndUpRecolourTheLauncherBallOnlyWhenItIsPlainAndShakeOtherwise) {
   open(14, "0/0/0/0/1/1", 0, {{"LineBallBoost", 1}, {"UpBallBoost", 1}});
   tapSlot(4);
   EXPECT_EQ(launcher(), BallColor::line);
   tapSlot(5);
   EXPECT_EQ(launcher(), BallColor::line);
   EXPECT_EQ(owned("UpBallBoost"), 1);
+  engine::GameObject* up = FindAny(*engine_, "Canvas/BottomBar/BoostBar/UpBallBoost");
+  EXPECT_TRUE(engine_->tweens().isTweening(up)) << "the refused boost's button shakes";
+  runner_->runFrames(30);
+  EXPECT_FALSE(engine_->tweens().isTweening(up));
+  EXPECT_FLOAT_EQ(up->localRotation(), 0) << "and comes to rest upright";
   FireShot(*runner_, 0);
   ASSERT_TRUE(WaitForBoard(*runner_));
   tapSlot(5);

@@ -266,6 +266,7 @@ TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   EXPECT_EQ(pref(report("one.json"), "BombBallBoost"), 1);
   EXPECT_EQ(pref(report("one.json"), "Gems"), 8);
   EXPECT_EQ(pref(report("three.json"), "BombBallBoost"), 1);
+  EXPECT_EQ(report("three.json")["dialogs"], Json::array({"MenuPlay", "BoostShop", "GemsShop"}));
   Json end = report("end.json");
   EXPECT_EQ(pref(end, "Gems"), 8);
   EXPECT_EQ(pref(end, "Lifes"), 5);
@@ -286,6 +287,21 @@ TEST_F(Dialogs, TheMapSellsBoostsBeforeALevelAndTheLivesRefill) {
   EXPECT_EQ(pref(end, "Gems"), 0);
   EXPECT_EQ(pref(end, "Lifes"), 8);
   EXPECT_EQ(end["scene"], Json::array({"map"}));
+}
+
+TEST_F(Dialogs, TheBackKeyLeavesAPlayingVideoAndTheScreenUnderItAlone) {
+  player({{"Gems", 20}});
+  std::ofstream(dir_ / "script.txt") << "until idle\ntap Canvas/DailyReawrd/Image/Close\nuntil idle\n"
+                                        "tap Canvas/ShopButton\nuntil idle\ntap Canvas/GemsShop/Image/FreeCoins/Watch\n"
+                                        "wait 1s\nback\nwait 1s\nreport during.json\nwait 6s\n"
+                                        "tap AdCanvas/AdOverlay/Close\nuntil idle\n";
+  Outcome r = RunCommand("cd " + dir_.string() + " && " PLINKORA_BINARY_DIR
+                         "/src/app/plinkora --headless --scene map --data-dir data --input script.txt"
+                         " --report end.json --set ad_headless_answer=tap");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(report("during.json")["scene"], Json::array({"map"})) << "the map stayed under the video";
+  EXPECT_EQ(report("end.json")["scene"], Json::array({"map"}));
+  EXPECT_EQ(pref(report("end.json"), "Gems"), 22) << "the video watched to its end pays";
 }
 
 TEST_F(Dialogs, TheSceneCheckerFailsOnAScreenWithoutADialogItOpens) {

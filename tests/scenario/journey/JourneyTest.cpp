@@ -53,6 +53,7 @@ TEST_F(Journey, ANewPlayerGoesFromLoadingThroughTwoLevelsAndKeepsEverything) {
   Json game1 = report("game1.json");
   EXPECT_EQ(game1["scene"], Json::array({"game"}));
   EXPECT_EQ(prefInt(game1, "Lifes"), 7) << "one life for the level, none for the second tap";
+  EXPECT_EQ(game1["dialogs"], Json::array({"Tutorial", "YinDaoPlay"})) << "the help page under the level's tutorial";
 
   Json won = report("won1.json");
   EXPECT_EQ(won["state"], "Win");
@@ -63,6 +64,8 @@ TEST_F(Journey, ANewPlayerGoesFromLoadingThroughTwoLevelsAndKeepsEverything) {
   // Back on the map the character walks on to level 2, whose dialog then opens by itself.
   Json map2 = report("map2.json");
   EXPECT_EQ(map2["dialogs"], Json::array());
+  for (const char* figure : {"movesLeft", "score", "stars"})
+    EXPECT_TRUE(map2[figure].is_null()) << figure << ": the map has no level figures";
   EXPECT_EQ(prefInt(map2, "MaxLevel"), 2);
   Json walked = report("map2walked.json");
   EXPECT_EQ(walked["dialogs"], Json::array({"MenuPlay"}));

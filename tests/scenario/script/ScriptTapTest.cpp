@@ -7,6 +7,7 @@
 
 #include "app/InputScript.h"
 #include "app/Presentation.h"
+#include "app/ScreenIdle.h"
 #include "app/ScriptRunner.h"
 #include "app/Showcase.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -115,7 +116,7 @@ TEST(ScriptIdle, WaitsForADialogTweenButNotForAnEndlessPulse) {
 
   int64_t from = engine.time().frameCount;
   ASSERT_TRUE(play(host, "until idle\n", error)) << error;
-  EXPECT_LE(engine.time().frameCount - from, ScriptRunner::kIdleFramesInARow) << "an endless pulse is no animation to wait for";
+  EXPECT_LE(engine.time().frameCount - from, kScreenIdleFramesInARow) << "an endless pulse is no animation to wait for";
 
   engine.tweens().moveLocal(dialog, {0, 300, 0}, 1.0f);
   from = engine.time().frameCount;

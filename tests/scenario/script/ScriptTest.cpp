@@ -60,7 +60,7 @@ TEST_F(Script, ShotsAndTapsThroughTheScriptEndLikeTheShotsOption) {
       // Level 4's help page closed, straight up by a tap above the launcher, -30 degrees by a press, a
       // drag and a release, then a shot.
       {4,
-       "until idle\ntap Canvas/Tutorial/Page/Image/Close\nuntil idle\ntap 540 1000\nuntil idle\npress 540 1300\ndrag 269.58 1242\nrelease 269.58 1242\n"
+       "until idle\ntap Canvas/Tutorial/Page/Image/Close\nuntil idle\ntap 540 1000\nuntil idle\npress 540 1300\ndrag 346.71 1242\nrelease 346.71 1242\n"
        "until idle\nshoot 20\nuntil idle\n",
        "0 -30 20", false},
   };

@@ -95,6 +95,31 @@ TEST_F(TutorialScreen, LevelEightGivesOneAimBoostTheFirstTimeAndClosingSpendsIt)
   EXPECT_FALSE(mainscript::aimstrongflag);
 }
 
+TEST_F(TutorialScreen, TheBackKeyClosesTutorialsAsTheirTapsDo) {
+  open(8);
+  waitFor("Canvas/YinDaoAimLine");
+  ASSERT_EQ(BoostCount(BoostType::AimBoost), 1);
+  runner_->back();
+  runner_->runFrames(2);
+  EXPECT_FALSE(shown("Canvas/YinDaoAimLine"));
+  EXPECT_EQ(BoostCount(BoostType::AimBoost), 0) << "the free boost is spent as the tap spends it";
+  EXPECT_TRUE(mainscript::aimstrongflag);
+  EXPECT_TRUE(shown("Canvas/Tutorial/Page")) << "one key, one tutorial";
+  runner_->back();
+  runner_->runFrames(2);
+  EXPECT_FALSE(shown("Canvas/Tutorial"));
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
+  EXPECT_FALSE(shown("Canvas/BackDialog"));
+
+  // A tutorial without a help page: the key closes it and asks nothing.
+  open(101);
+  waitFor("Canvas/YinDaoTwoColor");
+  runner_->back();
+  runner_->runFrames(2);
+  EXPECT_FALSE(shown("Canvas/YinDaoTwoColor"));
+  EXPECT_FALSE(shown("Canvas/BackDialog"));
+}
+
 TEST_F(TutorialScreen, TheHelpObjectsOwnTutorialsShowAloneAndCloseWithIt) {
   const struct {
     int level;

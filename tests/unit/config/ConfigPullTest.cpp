@@ -175,7 +175,9 @@ TEST(UpdatePromptDialog, ForcedKeepsTheLevelClosedAndLaterOpensIt) {
   fs::create_directories(assets / "scenes");
   for (const char* shared : {"sprites", "templates"})
     fs::create_directory_symlink(fs::path(PLINKORA_BINARY_DIR) / "assets" / shared, assets / shared);
+  // The map's page takes the back key to the dialog on top, as on the map.
   std::ofstream(assets / "scenes" / "prompt.json") << R"({"objects": [
+    {"name": "Page", "behaviours": [{"MapPage": {}}]},
     {"name": "Canvas", "components": [{"Canvas": {}}, {"CanvasScaler": {"referenceResolution": [1080, 1920]}}],
      "children": [{"template": "config/UpdateDialog", "active": false}]}]})";
   engine::Engine engine;

@@ -2,23 +2,20 @@
 // A small HTTPS server on 127.0.0.1 (a free port) for tests, with a self-signed certificate it
 // makes itself (written to a file the client can trust): every GET gets the current body, one
 // connection at a time, until the server is stopped or destroyed. It remembers the last request line.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
+
+#include "../net/LoopbackListener.h"
 
 namespace testnet {
 
@@ -54,19 +51,7 @@ class LocalHttpsServer {
     tls_ = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate(tls_, cert_);
     SSL_CTX_use_PrivateKey(tls_, key_);
-
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
-      throw std::runtime_error("bind/listen failed");
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    listener_.emplace([this](int fd, const std::atomic<bool>&) { serve(fd); });
   }
 
   ~LocalHttpsServer() {
@@ -79,11 +64,7 @@ class LocalHttpsServer {
   LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;
 
   // Stops answering and closes the port (a client then finds nothing listening).
-  void stop() {
-    if (stop_.exchange(true)) return;
-    thread_.join();
-    ::close(listenFd_);
-  }
+  void stop() { listener_->stop(); }
   void setBody(std::string body) {
     std::lock_guard lock(mutex_);
     body_ = std::move(body);
@@ -92,26 +73,15 @@ class LocalHttpsServer {
     std::lock_guard lock(mutex_);
     return lastRequest_;
   }
-  std::string origin() const { return "https://127.0.0.1:" + std::to_string(port_); }
+  std::string origin() const { return "https://127.0.0.1:" + std::to_string(listener_->port()); }
 
  private:
-  static bool readable(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, 50) > 0;
-  }
-
-  void serve() {
-    while (!stop_) {
-      if (!readable(listenFd_)) continue;
-      int fd = ::accept(listenFd_, nullptr, nullptr);
-      if (fd < 0) continue;
-      SSL* ssl = SSL_new(tls_);
-      SSL_set_fd(ssl, fd);
-      if (SSL_accept(ssl) == 1) handle(ssl);
-      SSL_shutdown(ssl);
-      SSL_free(ssl);
-      ::close(fd);
-    }
+  void serve(int fd) {
+    SSL* ssl = SSL_new(tls_);
+    SSL_set_fd(ssl, fd);
+    if (SSL_accept(ssl) == 1) handle(ssl);
+    SSL_shutdown(ssl);
+    SSL_free(ssl);
   }
 
   void handle(SSL* ssl) {
@@ -136,12 +106,9 @@ class LocalHttpsServer {
   EVP_PKEY* key_ = nullptr;
   X509* cert_ = nullptr;
   SSL_CTX* tls_ = nullptr;
-  int listenFd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::string body_, lastRequest_;
-  std::thread thread_;
+  std::optional<LoopbackListener> listener_;  // started once the certificate is ready
 };
 
 }  // namespace testnet

@@ -114,6 +114,16 @@ struct GeometryBoard {
   void cellAt(float py, float px, int& row, int& col) const { ShotGridCellAt(g, py, px, row, col); }
   bool occupied(int row, int col) const { return b.balls.count({row, col}) > 0; }
 };
+
+// The same board that also names the cells of the steps away from cell borders, as the bot's sweep does.
+struct SkippingBoard : GeometryBoard {
+  ShotGridSureCells sure;
+  SkippingBoard(const ShotGrid& g, const FakeBoard& b) : GeometryBoard{g, b}, sure(g) {}
+  bool surelyAt(float py, float px, int& row, int& col) const { return sure.surelyAt(py, px, row, col); }
+  int stepsInside(double x, double y, double dx, double dy, int row, int col, float left, float right) const {
+    return sure.stepsInside(x, y, dx, dy, row, col, left, right);
+  }
+};
 }  // namespace
 
 TEST(ShotPath, GeometryCellLookupPicksTheSameCellAsAFullScan) {
@@ -131,22 +141,79 @@ TEST(ShotPath, GeometryCellLookupPicksTheSameCellAsAFullScan) {
 }
 
 TEST(ShotPath, TracingOnABoardMatchesTracingThroughTheCallbacks) {
-  FakeBoard b;
-  for (int c = 0; c <= 10; ++c) b.balls.insert({0, c});
-  b.balls.insert({1, 0});
-  b.balls.insert({1, 4});
-  b.balls.insert({2, 7});
-  ShotGrid g = b.grid();
-  for (int i = -80; i <= 80; ++i) {
-    engine::Vec2 target{i * 0.06f, 5};
-    for (int limit : {kNoReboundLimit, 2}) {
-      ShotPathResult a = TraceShotPath(g, {0, -5}, target, limit);
-      ShotPathResult o = TraceShotPathOn(g, GeometryBoard{g, b}, {0, -5}, target, limit);
-      EXPECT_EQ(a.row, o.row) << i;
-      EXPECT_EQ(a.col, o.col) << i;
-      EXPECT_EQ(a.rebounds.size(), o.rebounds.size()) << i;
-      EXPECT_EQ(a.stop.x, o.stop.x) << i;
-      EXPECT_EQ(a.stop.y, o.stop.y) << i;
+  // Boards with balls only at the top, and with a lone ball low down among empty rows (the path
+  // skips lookups below, between and above them), from the middle and from beside a wall.
+  std::vector<std::set<std::pair<int, int>>> boards(2);
+  for (int c = 0; c <= 10; ++c) boards[0].insert({0, c});
+  boards[0].insert({1, 0});
+  boards[0].insert({1, 4});
+  boards[0].insert({2, 7});
+  boards[1] = {{0, 3}, {9, 5}, {10, 9}};
+  for (const auto& balls : boards)
+    for (engine::Vec2 start : {engine::Vec2{0, -5}, engine::Vec2{4.7f, -3}}) {
+      FakeBoard b;
+      b.balls = balls;
+      ShotGrid g = b.grid();
+      for (int i = -80; i <= 80; ++i) {
+        engine::Vec2 target{i * 0.06f, 5};
+        for (int limit : {kNoReboundLimit, 2}) {
+          ShotPathResult a = TraceShotPath(g, start, target, limit);
+          ShotPathResult o = TraceShotPathOn(g, GeometryBoard{g, b}, start, target, limit);
+          ShotPathResult s = TraceShotPathOn(g, SkippingBoard(g, b), start, target, limit);
+          for (const ShotPathResult* r : {&o, &s}) {
+            EXPECT_EQ(a.row, r->row) << i;
+            EXPECT_EQ(a.col, r->col) << i;
+            EXPECT_EQ(a.rebounds, r->rebounds) << i;
+            EXPECT_EQ(a.stop.x, r->stop.x) << i;
+            EXPECT_EQ(a.stop.y, r->stop.y) << i;
+          }
+        }
+      }
     }
-  }
+}
+
+TEST(ShotPath, TheSureCellIsTheCellTheLookupFinds) {
+  FakeBoard b;
+  ShotGrid g = b.grid();
+  ShotGridSureCells sure(g);
+  int named = 0, points = 0;
+  // Points every 0.01 across the board and a cell beyond each edge, cell and band borders included.
+  for (int iy = -200; iy <= 2500; ++iy)
+    for (int ix = -700; ix <= 700; ix += 7) {
+      float px = ix * 0.01f, py = 10.0f - iy * 0.01f;
+      ++points;
+      int r = -1, c = -1, r2, c2;
+      if (!sure.surelyAt(py, px, r, c)) continue;
+      ++named;
+      g.cellAt(py, px, r2, c2);
+      ASSERT_EQ(std::make_pair(r, c), std::make_pair(r2, c2)) << "at (" << px << ", " << py << ")";
+    }
+  EXPECT_GT(named, points / 2);  // most points of the board are named
+}
+
+TEST(ShotPath, TheStepsCountedInsideACellStayInIt) {
+  FakeBoard b;
+  ShotGrid g = b.grid();
+  ShotGridSureCells sure(g);
+  int counted = 0;
+  for (int iy = 0; iy <= 400; iy += 3)
+    for (int ix = -500; ix <= 500; ix += 11)
+      for (double a : {0.1, 0.7, 1.2, 1.5707963, 1.9, 2.6, 3.0}) {
+        double x = ix * 0.01, y = 10.0 - iy * 0.013;
+        int row, col;
+        if (!sure.surelyAt(static_cast<float>(y), static_cast<float>(x), row, col)) continue;
+        double dx = std::cos(a) * 0.1, dy = std::sin(a) * 0.1;
+        int n = sure.stepsInside(x, y, dx, dy, row, col, g.leftWall, g.rightWall);
+        counted += n;
+        for (int i = 0; i < n; ++i) {
+          x = x + dx;
+          y = y + dy;
+          int r2 = -1, c2 = -1;
+          ASSERT_TRUE(x > g.leftWall && x < g.rightWall) << x;
+          ASSERT_TRUE(sure.surelyAt(static_cast<float>(y), static_cast<float>(x), r2, c2))
+              << "(" << x << ", " << y << ")";
+          ASSERT_EQ(std::make_pair(row, col), std::make_pair(r2, c2)) << "(" << x << ", " << y << ")";
+        }
+      }
+  EXPECT_GT(counted, 10000);  // the count is not timid
 }

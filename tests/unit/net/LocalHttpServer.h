@@ -4,17 +4,15 @@
 // the connection open until the client gives up or the server stops; one marked endless sends its
 // body over and over, without a length, until the client hangs up; announcedLength replaces the
 // Content-Length the reply states.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "LoopbackListener.h"
 
 namespace testnet {
 
@@ -28,59 +26,23 @@ struct Reply {
 
 class LocalHttpServer {
  public:
-  explicit LocalHttpServer(std::map<std::string, Reply> routes) : routes_(std::move(routes)) {
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0) throw std::runtime_error("socket failed");
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0) {
-      ::close(listenFd_);
-      throw std::runtime_error("bind/listen failed");
-    }
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-
-  ~LocalHttpServer() {
-    stop_ = true;
-    thread_.join();
-    ::close(listenFd_);
-  }
+  explicit LocalHttpServer(std::map<std::string, Reply> routes)
+      : routes_(std::move(routes)), listener_([this](int fd, const std::atomic<bool>& stop) { handle(fd, stop); }) {}
 
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  int port() const { return port_; }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  int port() const { return listener_.port(); }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port()) + path; }
   int requestsSeen() const { return requests_.load(); }
 
  private:
-  // Waits up to 50 ms for fd to become readable.
-  static bool readable(int fd) {
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, 50) > 0;
-  }
+  static bool readable(int fd) { return LoopbackListener::readable(fd); }
 
-  void serve() {
-    while (!stop_) {
-      if (!readable(listenFd_)) continue;
-      int fd = ::accept(listenFd_, nullptr, nullptr);
-      if (fd < 0) continue;
-      handle(fd);
-      ::close(fd);
-    }
-  }
-
-  void handle(int fd) {
+  void handle(int fd, const std::atomic<bool>& stopping) {
     std::string request;
     char buf[1024];
-    while (!stop_ && request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+    while (!stopping && request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
       if (!readable(fd)) continue;
       ssize_t n = ::recv(fd, buf, sizeof buf, 0);
       if (n <= 0) return;
@@ -93,7 +55,7 @@ class LocalHttpServer {
     auto it = routes_.find(path);
     Reply reply = it == routes_.end() ? Reply{404, "not found", false} : it->second;
     if (reply.hang) {
-      while (!stop_) {
+      while (!stopping) {
         if (readable(fd) && ::recv(fd, buf, sizeof buf, 0) <= 0) return;
       }
       return;
@@ -103,7 +65,7 @@ class LocalHttpServer {
                        (reply.endless ? std::string() : "\r\nContent-Length: " + length) +
                        "\r\nConnection: close\r\n\r\n";
     if (!sendAll(fd, head + reply.body)) return;
-    while (reply.endless && !stop_ && sendAll(fd, reply.body)) {
+    while (reply.endless && !stopping && sendAll(fd, reply.body)) {
     }
   }
 
@@ -118,11 +80,8 @@ class LocalHttpServer {
   }
 
   std::map<std::string, Reply> routes_;
-  int listenFd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
-  std::thread thread_;
+  LoopbackListener listener_;  // last: it stops (joining its thread) before the routes go
 };
 
 // Drains the queue until done() holds, for at most about 20 seconds; returns done().

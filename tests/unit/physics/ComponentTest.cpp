@@ -129,6 +129,23 @@ TEST_F(PhysicsFixture, OverlapFollowsAColliderMovedByAParentUpTheChain) {
   }
 }
 
+TEST_F(PhysicsFixture, HeldSyncBringsTheWorldUpToDateAtTheFirstQueryOfEachHold) {
+  GameObject* cell = engine.createObject("cell");
+  cell->setLayer(9);
+  cell->addComponent<CircleCollider2D>()->radius = 0.3f;
+  engine.runFrame();
+  for (float x : {2.0f, 4.0f}) {
+    cell->setPosition({x, 0, 0});  // moved since the last query, without a frame
+    PhysicsSystem::HeldSync held(*physics);
+    EXPECT_NE(physics->overlapCircle({x, 0}, 0.1f, layerBit(9)), nullptr) << x;
+    {
+      PhysicsSystem::HeldSync inner(*physics);  // nested: the outer hold's sync stands
+      EXPECT_NE(physics->overlapCircle({x, 0}, 0.1f, layerBit(9)), nullptr) << x;
+    }
+    EXPECT_EQ(physics->overlapCircle({x - 2, 0}, 0.1f, layerBit(9)), nullptr) << x;
+  }
+}
+
 TEST_F(PhysicsFixture, AColliderMovedWhileHiddenIsFoundWhereItIsOnceShown) {
   GameObject* cell = engine.createObject("cell");
   cell->setLayer(9);

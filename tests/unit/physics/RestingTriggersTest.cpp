@@ -201,3 +201,56 @@ TEST_F(Board, ATriggerPlacedOnASleepingDynamicBodyBeginsAndEnds) {
     settle(world, log);
   }
 }
+
+// Balls wobbling in place as a shot's ripple moves them, some gliding on a velocity for a while,
+// over resting cells: every step reports what a world that looks again at every body reports.
+TEST(TriggerPass, WobbledAndGlidingBallsReportAsWhenEveryBodyIsLookedAtAgain) {
+  PhysicsWorld fast{{0, 0}}, full{{0, 0}};
+  Log fastLog, fullLog;
+  fastLog.attach(fast);
+  fullLog.attach(full);
+  std::vector<BodyId> fastBalls, fullBalls, fullAll;
+  std::vector<Vec2> home;
+  uint64_t user = 1;
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 6; ++c) {
+      Vec2 at{c + (r % 2 ? 0.5f : 0.0f), -0.866f * r};
+      home.push_back(at);
+      fastBalls.push_back(circleBody(fast, user, at, BodyType::Kinematic, true));
+      fullBalls.push_back(circleBody(full, user, at, BodyType::Kinematic, true));
+      ++user;
+      circleBody(fast, user, at, BodyType::Static, true, 0.3f);
+      fullAll.push_back(circleBody(full, user, at, BodyType::Static, true, 0.3f));
+      ++user;
+    }
+  fullAll.insert(fullAll.end(), fullBalls.begin(), fullBalls.end());
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    for (int k = 0; k < 4; ++k) {
+      size_t i = next(static_cast<uint32_t>(home.size()));
+      uint32_t how = next(8);
+      Vec2 to = home[i];
+      auto wobble = [&next] { return (static_cast<float>(next(21)) - 10) * 0.02f; };
+      if (how < 5) to = {to.x + wobble(), to.y + wobble()};
+      Vec2 v = how == 7 ? Vec2{(static_cast<float>(next(5)) - 2) * 0.5f, 0} : Vec2{};
+      if (how == 6) {
+        fast.setVelocity(fastBalls[i], v);
+        full.setVelocity(fullBalls[i], v);
+        continue;
+      }
+      fast.setPosition(fastBalls[i], to);
+      full.setPosition(fullBalls[i], to);
+      fast.setVelocity(fastBalls[i], v);
+      full.setVelocity(fullBalls[i], v);
+    }
+    // Retyping a body to its own type changes nothing in it but has the pass look at it again.
+    for (BodyId b : fullAll) full.setBodyType(b, full.bodyType(b));
+    fast.stepFixed();
+    full.stepFixed();
+    ASSERT_EQ(fastLog.take(), fullLog.take()) << "step " << step;
+  }
+}

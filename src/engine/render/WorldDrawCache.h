@@ -1,0 +1,62 @@
+#pragma once
+// The world's part of the draw list kept between frames: one entry per sprite renderer and particle
+// emitter (they list themselves with the engine), in the order a walk of the scenes would meet them.
+// A frame looks only at those entries, never at the other objects: an entry's place in the tree is
+// checked against its parents (and looked up again when it moved), and a sprite's command is made
+// again only when its object's transform, its activity or one of the renderer's fields changed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class DrawListBuilder;
+
+class WorldDrawCache {
+ public:
+  // Appends the world's commands seen through the camera, as a walk of every object would.
+  void collect(const DrawListBuilder& builder, Engine& engine, const Camera& cam, Vec2 screen, DrawList& out);
+  // Forgets every entry (the next frame looks everything up again).
+  void clear();
+
+ private:
+  struct Entry {
+    Component* component = nullptr;
+    bool emitter = false;
+    std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
+    size_t componentIndex = 0;
+    // What the sprite's command was made from.
+    bool made = false, drawn = false;
+    uint64_t stamp = 0;
+    std::string sprite, sortingLayer;
+    Color color;
+    int orderInLayer = 0;
+    bool flipX = false, flipY = false, visible = false;
+    DrawCommand command;
+  };
+  // Brings the entries in line with the engine's listed renderers and emitters.
+  void syncMembers(Engine& engine);
+  // True when the entry's path and component index still name its component; else looks them up
+  // (false when they changed).
+  bool placeHolds(Engine& engine, const std::vector<Scene*>& scenes, Entry& e);
+  // Makes the sprite's command again when something it is made from changed.
+  void refresh(const DrawListBuilder& builder, const Camera& cam, Vec2 screen, Entry& e);
+
+  Engine* engine_ = nullptr;
+  std::vector<Component*> sprites_, emitters_;  // the listed components the entries were made for
+  std::vector<Entry> entries_;
+  // The parent whose place the last checked entry confirmed, and that entry's path.
+  const GameObject* checkedParent_ = nullptr;
+  const std::vector<size_t>* checkedPath_ = nullptr;
+  // What every sprite command depends on besides its own renderer.
+  const Camera* camera_ = nullptr;
+  uint64_t cameraStamp_ = 0;
+  float cameraSize_ = 0;
+  Vec2 screen_{};
+};
+
+}  // namespace engine

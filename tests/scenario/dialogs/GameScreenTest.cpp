@@ -1,0 +1,333 @@
+// The game screen as a player sees it, headless in process: what the ad banner leaves free, the
+// buttons over the board, the tutorial panel beside the help page, the pause menu holding the
+// level still, and the win dialog's count-in before the screen waits for the player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/HeadlessShots.h"
+#include "app/Presentation.h"
+#include "app/ScreenIdle.h"
+#include "app/ScriptTarget.h"
+#include "board/BallCreator.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Text.h"
+#include "fx/VantorUIFadeOutNIn.h"
+#include "level/LevelData.h"
+#include "play/GameObjects.h"
+#include "play/GamePlay.h"
+#include "play/boosts/BoostShop.h"
+#include "play/mainscript.h"
+#include "services/ads/AdManager.h"
+#include "ui/Dialogs.h"
+
+#include "GameScreenTestSupport.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class GameScreen : public ::testing::Test {
+ protected:
+  void open(int level, Vec2 screen = {1080, 1920}, bool noAds = false) {
+    runner_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    runner_ = std::make_unique<engine::HeadlessRunner>(*engine_, screen);
+    testsupport::openGame(*engine_, level, std::nullopt, [&] {
+      engine::Prefs::global().setInt("Lauched", 1);
+      if (noAds) engine::Prefs::global().setInt("noads", 1);
+    });
+  }
+  // The map of a returning player whose day's calendar is put off.
+  void openMap() {
+    runner_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    runner_ = std::make_unique<engine::HeadlessRunner>(*engine_);
+    engine::Prefs::global().deleteAll();
+    engine::Prefs::global().setInt("Lauched", 1);
+    GameScreenSetup setup;
+    setup.assets = testsupport::assetsDir();
+    setup.scene = "map";
+    std::string error;
+    ASSERT_TRUE(OpenGameScreen(*engine_, setup, error)) << error;
+    ASSERT_TRUE(idle());
+    if (shown("Canvas/DailyReawrd")) tap("Canvas/DailyReawrd/Image/Close");
+    ASSERT_TRUE(idle());
+  }
+  void back() {
+    runner_->back();
+    runner_->runFrames(2);
+  }
+  engine::GameObject* at(const std::string& path) { return FindAny(*engine_, path); }
+  bool shown(const std::string& path) {
+    engine::GameObject* o = at(path);
+    return o && o->activeInHierarchy();
+  }
+  Rect rectOf(const std::string& path) {
+    engine::GameObject* o = at(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? engine::CanvasLayout::screenRectOf(*o, engine_->input().screenSize()) : Rect{};
+  }
+  Vec2 screenOf(engine::GameObject* o) {
+    return engine::Camera::main(*engine_)->worldToScreen(o->position().xy(), engine_->input().screenSize());
+  }
+  void tap(const std::string& path) {
+    std::string why;
+    auto p = TapPointOf(*engine_, path, why);
+    ASSERT_TRUE(p) << path << ": " << why;
+    runner_->tap(*p);
+    runner_->runFrames(3);
+  }
+  bool idle() {
+    std::string busy;
+    bool ok = RunUntilScreenIdle(*runner_, 60 * 30, busy);
+    EXPECT_TRUE(ok) << "still busy with " << busy;
+    return ok;
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::HeadlessRunner> runner_;
+};
+
+TEST_F(GameScreen, TheWorldViewAndTheBoostBarSitAboveTheBanner) {
+  const struct {
+    Vec2 screen;
+    bool noAds;
+  } cases[] = {{{1080, 1920}, false}, {{540, 960}, false}, {{1080, 2340}, false}, {{1080, 1920}, true}};
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
+                             (c.noAds ? " without ads" : "");
+    open(30, c.screen, c.noAds);
+    ASSERT_TRUE(WaitForBoard(*runner_)) << name;
+    AdManager* ads = AdManager::Existing();
+    ASSERT_NE(ads, nullptr) << name;
+    const float banner = ads->BannerPixelHeight();
+    EXPECT_EQ(banner > 0, !c.noAds) << name;
+    const float free = c.screen.y - banner;
+
+    Rect view = engine::Camera::main(*engine_)->screenRect(c.screen);
+    EXPECT_NEAR(view.y + view.h, free, 0.5f) << name << ": the world view ends where the banner starts";
+    for (const char* path : {"boxCatapult", "boxSecond", "ShuiPingPot/Pot0", "ShuiPingPot/Pot2", "Main Camera/Change"}) {
+      engine::GameObject* o = at(path);
+      ASSERT_NE(o, nullptr) << path;
+      EXPECT_LT(screenOf(o).y, free) << name << ": " << path;
+    }
+    int slots = 0;
+    for (auto& slot : at("Canvas/BottomBar/BoostBar")->children()) {
+      if (!slot->activeInHierarchy()) continue;
+      ++slots;
+      Rect r = engine::CanvasLayout::screenRectOf(*slot, c.screen);
+      EXPECT_LE(r.y + r.h, free + 0.5f) << name << ": " << slot->name();
+    }
+    EXPECT_GT(slots, 0) << name;
+  }
+}
+
+TEST_F(GameScreen, ThePauseAndSettingsButtonsLeaveTheBoardFree) {
+  for (Vec2 screen : {Vec2{1080, 1920}, Vec2{540, 960}}) {
+    open(30, screen);
+    ASSERT_TRUE(WaitForBoard(*runner_));
+    engine::Camera* cam = engine::Camera::main(*engine_);
+    const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
+    // Rows scrolled up under the top bar are hidden by it; the buttons must leave the rest free.
+    Rect bar = rectOf("Canvas/TopBar");
+    int balls = 0;
+    for (const char* button : {"Canvas/BackButton", "Canvas/SettingsButton"}) {
+      Rect b = rectOf(button);
+      for (auto& row : BallCreator::_board)
+        for (auto& cell : row) {
+          engine::GameObject* o = cell.get();
+          if (!o || !o->activeInHierarchy()) continue;
+          Vec2 p = screenOf(o);
+          if (p.y < bar.y + bar.h) continue;
+          ++balls;
+          EXPECT_FALSE(overlaps(b, {p.x - radius, p.y - radius, 2 * radius, 2 * radius}))
+              << button << " covers the ball at " << p.x << "," << p.y << " on " << screen.x << "x" << screen.y;
+        }
+    }
+    EXPECT_GT(balls, 0);
+  }
+}
+
+TEST_F(GameScreen, TheTutorialPanelLeavesTheHelpPageFree) {
+  const struct {
+    int level;
+    const char* dialog;
+  } cases[] = {{1, "YinDaoPlay"}, {2, "YinDaoTarget"}, {5, "YinDaoWall"}};
+  for (const auto& c : cases) {
+    open(c.level);
+    const std::string dialog = std::string("Canvas/") + c.dialog;
+    ASSERT_TRUE(runner_->runUntil([&] { return shown(dialog); }, 60 * 20)) << dialog;
+    ASSERT_TRUE(shown("Canvas/Tutorial/Page")) << c.level;
+    Rect panel = rectOf(dialog + "/Panel"), page = rectOf("Canvas/Tutorial/Page/Image");
+    EXPECT_FALSE(overlaps(panel, page)) << "level " << c.level;
+    EXPECT_GE(panel.y, 0) << "level " << c.level << ": the panel is on the screen";
+  }
+}
+
+TEST_F(GameScreen, ScorePopupsDrawUnderADialogsDimLayer) {
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  mainscript::Instance->PopupScore(4321, {0, 0, 0});
+  ASSERT_TRUE(ShowDialog(*engine_, "GameMenuDialog"));
+  runner_->runFrames(2);
+  Presentation pres;
+  ASSERT_TRUE(pres.load(testsupport::assetsDir()));
+  const Vec2 screen = engine_->input().screenSize();
+  engine::DrawList list;
+  list.screen = screen;
+  pres.builder->build(*engine_, screen, list);
+  int popup = -1, dim = -1;
+  for (int i = 0; i < static_cast<int>(list.commands.size()); ++i) {
+    const engine::DrawCommand& c = list.commands[i];
+    if (c.kind == engine::DrawKind::Text && c.text.find("4321") != std::string::npos) popup = i;
+    if (c.kind == engine::DrawKind::Fill && c.size.x >= screen.x && c.size.y >= screen.y && dim < 0) dim = i;
+  }
+  ASSERT_GE(popup, 0) << "the number is drawn";
+  ASSERT_GE(dim, 0) << "the dialog dims the screen";
+  EXPECT_LT(popup, dim) << "the number is drawn before (under) the dim layer";
+}
+
+TEST_F(GameScreen, ThePauseMenuHoldsTheLevelStillUntilItCloses) {
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  const float moves = LevelData::LimitAmount();
+  runner_->tap({540, 900});  // straight up
+  runner_->runFrames(4);
+  ASSERT_FALSE(BoardIdle()) << "the shot is on its way";
+  tap("Canvas/BackButton");
+  ASSERT_TRUE(shown("Canvas/GameMenuDialog"));
+  const double gameTime = engine_->time().time;
+  EXPECT_TRUE(idle()) << "a paused level waits for the player";
+  runner_->runFrames(120);
+  EXPECT_EQ(engine_->time().time, gameTime) << "the level's clock stood still";
+  EXPECT_FALSE(BoardIdle()) << "the ball still hangs where it was";
+
+  // Settings opens over the pause; the back key closes it, then resumes.
+  tap("Canvas/GameMenuDialog/Image/Settings");
+  EXPECT_TRUE(shown("Canvas/MenuSettings"));
+  runner_->back();
+  runner_->runFrames(2);
+  EXPECT_FALSE(shown("Canvas/MenuSettings"));
+  EXPECT_TRUE(shown("Canvas/GameMenuDialog"));
+  EXPECT_EQ(engine_->time().time, gameTime);
+  runner_->back();
+  runner_->runFrames(2);
+  EXPECT_FALSE(shown("Canvas/GameMenuDialog"));
+  EXPECT_GT(engine_->time().time, gameTime);
+  ASSERT_TRUE(WaitForBoard(*runner_)) << "the shot lands once the level runs again";
+  EXPECT_EQ(LevelData::LimitAmount(), moves - 1);
+
+  // Quitting from the pause: the curtain runs while the level stays still, and the map runs.
+  tap("Canvas/BackButton");
+  tap("Canvas/GameMenuDialog/Image/Quit");
+  tap("Canvas/BackDialog/Image/Yes");
+  tap("Canvas/LoseLifeDialog/Image/Yes");
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(engine_->scenes().activeSceneName(), "map");
+  EXPECT_EQ(engine_->time().timeScale, 1);
+}
+
+TEST_F(GameScreen, IdleAfterAWinWaitsForTheResultDialogsCountIn) {
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  mainscript::score = 5000;
+  GamePlay::setGameStatus(GameState::Win);
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(shown("Canvas/MenuComplete"));
+  auto* score = at("Canvas/MenuComplete/Image/Record/Score")->getComponent<engine::Text>();
+  EXPECT_EQ(score->text, std::to_string(mainscript::score)) << "the score counted in";
+  int stars = 0;
+  for (int i = 1; i <= 3; ++i) stars += shown("Canvas/MenuComplete/Image/Stars/Star" + std::to_string(i)) ? 1 : 0;
+  EXPECT_EQ(stars, mainscript::Instance->stars);
+  EXPECT_GT(stars, 0);
+  EXPECT_TRUE(at("Canvas/MenuComplete/Image/Next")->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(GameScreen, TheBackKeyLeavesTheTopmostDialogByItsWayBack) {
+  // Each dialog the game screen opens, alone over the level: the key closes it and opens nothing.
+  const std::function<void(engine::Engine&)> openers[] = {
+      [](engine::Engine& e) { ShowDialog(e, "BackDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "LoseLifeDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "GameMenuDialog"); },
+      [](engine::Engine& e) { ShowDialog(e, "MenuSettings"); },
+      [](engine::Engine& e) { ShowDialog(e, "GemsShop"); },
+      [](engine::Engine& e) { ShowDialog(e, "LiveShop"); },
+      [](engine::Engine& e) { ShowDialog(e, "BuyDone"); },
+      [](engine::Engine& e) { BoostShop::Show(e, BoostType::BombBallBoost); },
+  };
+  const char* names[] = {"BackDialog", "LoseLifeDialog", "GameMenuDialog", "MenuSettings",
+                         "GemsShop",   "LiveShop",       "BuyDone",        "BoostShop"};
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  for (size_t i = 0; i < std::size(names); ++i) {
+    const std::string path = std::string("Canvas/") + names[i];
+    openers[i](*engine_);
+    ASSERT_TRUE(idle()) << names[i];
+    ASSERT_TRUE(shown(path)) << names[i];
+    back();
+    EXPECT_FALSE(shown(path)) << names[i] << " stays open";
+    EXPECT_FALSE(shown("Canvas/BackDialog")) << "the key went past " << names[i];
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "game") << names[i];
+    EXPECT_EQ(engine_->time().timeScale, 1) << names[i];
+    ASSERT_TRUE(idle()) << names[i];
+  }
+  // Two at once: the topmost goes first (the coin shop over the boost shop).
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  ShowDialog(*engine_, "GemsShop");
+  back();
+  EXPECT_FALSE(shown("Canvas/GemsShop"));
+  EXPECT_TRUE(shown("Canvas/BoostShop"));
+  back();
+  EXPECT_FALSE(shown("Canvas/BoostShop"));
+  // No dialog: the key asks before the level is left.
+  ASSERT_TRUE(idle());
+  back();
+  EXPECT_TRUE(shown("Canvas/BackDialog"));
+
+  // The map: its dialogs close, and only with none open does the key go home.
+  openMap();
+  for (const char* name : {"MenuPlay", "GemsShop", "MapMenuDialog"}) {
+    ShowDialog(*engine_, name);
+    ASSERT_TRUE(idle()) << name;
+    back();
+    ASSERT_TRUE(idle()) << name;
+    EXPECT_FALSE(shown(std::string("Canvas/") + name)) << name;
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
+  }
+  back();
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(engine_->scenes().activeSceneName(), "menu");
+}
+
+TEST_F(GameScreen, IdleWaitsForFadesAndCallsAHeldBoardUnderTheBoostShopIdle) {
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  // The boost shop holds the play (the state says Pause): the screen waits for the player.
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Pause);
+  EXPECT_TRUE(idle());
+  tap("Canvas/BoostShop/Close");
+  ASSERT_TRUE(idle());
+  // The pause menu's title fades in: idle comes once it is fully there.
+  ShowDialog(*engine_, "GameMenuDialog");
+  runner_->runFrames(1);
+  auto* fade = at("Canvas/GameMenuDialog/Image/Title")->getComponent<VantorUIFadeOutNIn>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(fade->Fading());
+  ASSERT_TRUE(idle());
+  EXPECT_FLOAT_EQ(at("Canvas/GameMenuDialog/Image/Title")->getComponent<engine::Text>()->color.a, 1.0f);
+}
+
+}  // namespace

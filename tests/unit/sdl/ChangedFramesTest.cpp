@@ -1,0 +1,109 @@
+// A real window drawn frame after frame through the render system, which redraws and shows only
+// what changed: after a scripted series of changes its picture equals a full draw of the last frame.
+// The software window runs everywhere; the GL one where a display with GL is at hand (run the test
+// with SDL_VIDEODRIVER=x11 under Xvfb to cover the back buffer that is never swapped).
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlRenderSystem.h"
+#include "engine/sdl/SdlWindow.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 270, kH = 480;
+
+DrawCommand box(float x, float y, float w, float h, Color c) {
+  DrawCommand d;
+  d.kind = DrawKind::Fill;
+  d.center = {x, y};
+  d.size = {w, h};
+  d.color = c;
+  return d;
+}
+
+DrawCommand label(const char* s, float x, float y) {
+  DrawCommand d;
+  d.kind = DrawKind::Text;
+  d.text = s;
+  d.font = "DejaVuSans";
+  d.fontSize = 20;
+  d.center = {x, y};
+  d.size = {120, 30};
+  d.outlineColor = Color::black();
+  d.outlineWidth = 2;
+  return d;
+}
+
+std::vector<uint32_t> pixels(SDL_Renderer* r) {
+  std::vector<uint32_t> out(size_t(kW) * kH);
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kW * 4);
+  return out;
+}
+
+void drawsLikeAFullFrame(RendererChoice choice) {
+  SdlContext sdl{true};
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  // One window follows the frames as they change; the other draws each frame afresh.
+  SdlWindow window, fullWindow;
+  std::string error;
+  if (!window.open("Plinkora", kW, kH, choice, true, error) || !fullWindow.open("Full", kW, kH, choice, true, error)) {
+    ASSERT_NE(choice, RendererChoice::Software) << error;
+    GTEST_SKIP() << "no GL window here: " << error;
+  }
+  ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+  Engine engine;
+  SpriteCatalog catalog;
+  SortingLayers layers;
+  DrawListBuilder builder(catalog, layers);
+  std::vector<DrawCommand> frame;
+  builder.addPass([&](Engine&, DrawList& list) {
+    for (const DrawCommand& c : frame) list.add(c);
+  });
+  FontLibrary fonts;
+  SdlRenderSystem renderer(engine, window, builder, fonts);
+  Color red = Color::rgba8(220, 40, 40), glass = Color::rgba8(250, 250, 40, 128), blue = Color::rgba8(40, 60, 220);
+  struct Step {
+    const char* what;
+    std::vector<DrawCommand> commands;
+  } steps[] = {
+      {"the first frame", {box(135, 240, 270, 480, blue), box(50, 50, 40, 40, red), label("12", 130, 200)}},
+      {"a box moves", {box(135, 240, 270, 480, blue), box(70, 60, 40, 40, red), label("12", 130, 200)}},
+      {"a text grows", {box(135, 240, 270, 480, blue), box(70, 60, 40, 40, red), label("12345", 130, 200)}},
+      {"a see-through box comes over the text",
+       {box(135, 240, 270, 480, blue), box(70, 60, 40, 40, red), label("12345", 130, 200), box(130, 200, 60, 30, glass)}},
+      {"the two swap order",
+       {box(135, 240, 270, 480, blue), box(70, 60, 40, 40, red), box(130, 200, 60, 30, glass), label("12345", 130, 200)}},
+      {"the text shrinks back and the box goes",
+       {box(135, 240, 270, 480, blue), box(130, 200, 60, 30, glass), label("12", 130, 200)}},
+      {"nothing changes", {box(135, 240, 270, 480, blue), box(130, 200, 60, 30, glass), label("12", 130, 200)}},
+  };
+  for (const Step& s : steps) {
+    frame = s.commands;
+    renderer.render();
+    SdlRenderSystem full(engine, fullWindow, builder, fonts);
+    full.render();
+    std::vector<uint32_t> shown = pixels(window.renderer()), want = pixels(fullWindow.renderer());
+    int differ = 0;
+    for (size_t i = 0; i < want.size(); ++i) differ += (shown[i] & 0xffffff) != (want[i] & 0xffffff);
+    EXPECT_EQ(differ, 0) << s.what;
+  }
+  // Only the swap of order, with the same pieces, redraws everything.
+  EXPECT_EQ(renderer.framesPartial(), 4) << "the other changes redrew only their rectangles";
+  EXPECT_EQ(renderer.framesSkipped(), 1);
+}
+
+}  // namespace
+
+TEST(ChangedFrames, SoftwareWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::Software); }
+
+TEST(ChangedFrames, GlWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::OpenGL); }
