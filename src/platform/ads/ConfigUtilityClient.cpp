@@ -46,10 +46,29 @@ ConfigUtilityClient::~ConfigUtilityClient() { network_->stop(); }
 
 bool ConfigUtilityClient::headless() const { return engine_ && engine_->calendar().isVirtual(); }
 
+void ConfigUtilityClient::ask(AdRequest what) {
+  network_->request(what);
+  settle();
+}
+
+void ConfigUtilityClient::tell(AdEvent event) {
+  network_->raise(event);
+  settle();
+}
+
+void ConfigUtilityClient::settle() {
+  // A run without a window is replayable: whatever was asked of the network is handed over before
+  // the frame ends, so its answer runs at the next frame however busy the machine is (asked after
+  // this frame's own wait, it would arrive one frame or two later as the worker was quick or not).
+  // A window never waits.
+  if (headless() && !network_->waitIdle(std::chrono::seconds(2)))
+    engine::Log::warning("[Ads] the ad network did not answer within 2 seconds");
+}
+
 void ConfigUtilityClient::initialize(std::function<void()> done) {
   initDone_ = std::move(done);
   initAsked_ = engine_ ? engine_->time().unscaledTime : 0;
-  network_->request(AdRequest::Start);
+  ask(AdRequest::Start);
 }
 
 void ConfigUtilityClient::addListener(AdListener* l) {
@@ -63,7 +82,7 @@ void ConfigUtilityClient::removeListener(AdListener* l) {
 void ConfigUtilityClient::LoadInterstitial() {
   if (interLoaded_ || interLoading_ || cleaned_) return;
   interLoading_ = true;
-  network_->request(AdRequest::LoadInterstitial);
+  ask(AdRequest::LoadInterstitial);
 }
 
 bool ConfigUtilityClient::IsInterstitialLoaded(int /*place*/) const { return interLoaded_ && !overlayOpen(); }
@@ -76,14 +95,14 @@ bool ConfigUtilityClient::ShowInterstitial(int /*place*/, std::function<void(boo
   interLoaded_ = false;
   interDone_ = std::move(done);
   openOverlay(Showing::Interstitial);
-  network_->raise({AdEventKind::InterstitialShown});
+  tell({AdEventKind::InterstitialShown});
   return true;
 }
 
 void ConfigUtilityClient::LoadRewardVideo() {
   if (rewardLoaded_ || rewardLoading_ || cleaned_) return;
   rewardLoading_ = true;
-  network_->request(AdRequest::LoadReward);
+  ask(AdRequest::LoadReward);
 }
 
 bool ConfigUtilityClient::IsRewardLoaded() const { return rewardLoaded_ && !overlayOpen(); }
@@ -93,7 +112,7 @@ std::uint64_t ConfigUtilityClient::ShowRewardAd() {
   rewardLoaded_ = false;
   video_ = ++lastVideo_;
   openOverlay(Showing::Reward);
-  network_->raise({AdEventKind::RewardShown, video_});
+  tell({AdEventKind::RewardShown, video_});
   return video_;
 }
 
@@ -108,7 +127,7 @@ void ConfigUtilityClient::openOverlay(Showing what) {
       [this, reward, video] {
         videoEnded_ = true;
         // The network says a video earned its reward as soon as it has played to its end.
-        if (reward) network_->raise({AdEventKind::RewardFinished, video});
+        if (reward) tell({AdEventKind::RewardFinished, video});
       },
       [this] { closeOverlay(true); }, [this] { closeOverlay(false); });
 }
@@ -118,8 +137,8 @@ void ConfigUtilityClient::closeOverlay(bool /*closed*/) {
   const Showing was = showing_;
   showing_ = Showing::None;
   if (engine_) screen_.closeOverlay(*engine_);
-  if (was == Showing::Reward) network_->raise({AdEventKind::RewardDismissed, video_});
-  else network_->raise({AdEventKind::InterstitialDismissed});
+  if (was == Showing::Reward) tell({AdEventKind::RewardDismissed, video_});
+  else tell({AdEventKind::InterstitialDismissed});
 }
 
 void ConfigUtilityClient::ShowBanner(int /*place*/, BannerPosition position) {
@@ -128,7 +147,7 @@ void ConfigUtilityClient::ShowBanner(int /*place*/, BannerPosition position) {
   position_ = position;
   if (!bannerLoaded_ && !bannerLoading_ && !cleaned_) {
     bannerLoading_ = true;
-    network_->request(AdRequest::LoadBanner);
+    ask(AdRequest::LoadBanner);
   }
 }
 
@@ -159,10 +178,7 @@ void ConfigUtilityClient::tick(engine::Engine& e) {
   if (cleaned_) return;
   // A network on the main loop answers here; its events arrive at the next frame.
   network_->pump();
-  // A run without a window is replayable: whatever was asked of the network by now is answered at
-  // the next frame, however busy the machine is. A window never waits.
-  if (headless() && !network_->waitIdle(std::chrono::seconds(2)))
-    engine::Log::warning("[Ads] the ad network did not answer within 2 seconds");
+  settle();
   const double now = e.time().unscaledTime;
   if (initDone_ && initAsked_ >= 0 && now - initAsked_ >= kInitWaitSeconds) {
     engine::Log::debug("[Ads] the network's mediation did not answer in time: ads start anyway");

@@ -5,8 +5,8 @@
 // itself on game time as "ad_headless_answer" says: "finish" (default: watched to the end, then
 // closed), "skip" (skipped after a second: no reward), "nofill" (nothing is ever filled) or "tap"
 // (it waits, as in a window, for a script to tap "AdCanvas/AdOverlay/Close" or ".../Skip"); input
-// scripts may tap those buttons first in every mode. There each frame also waits for the
-// network's worker to hand over its answers, so they arrive at the next frame and a run replays alike.
+// scripts may tap those buttons first in every mode. There every ask of the network waits for its
+// worker to hand the answer over, so it arrives at the next frame and a run replays alike.
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +68,11 @@ class ConfigUtilityClient : public IConfigUtilityClient {
   void closeOverlay(bool finishedOrClosed);
   void scheduleRetry(AdRequest what);
   bool headless() const;
+  // Asks the network / raises an event on its side, then settles.
+  void ask(AdRequest what);
+  void tell(AdEvent event);
+  // In a headless run: waits until the network's worker has handed over all it was asked.
+  void settle();
 
   AdClientConfig config_;
   std::unique_ptr<SimulatedAdNetwork> network_;

@@ -25,21 +25,23 @@ void DesktopStore::run() {
     std::function<void()> job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
+      working_ = false;
+      idle_.notify_all();
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;  // stopping, and every queued write is done
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      working_ = true;
     }
     job();
   }
 }
 
 void DesktopStore::work(std::function<void()> job) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(job));
-  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  jobs_.push_back(std::move(job));
   wake_.notify_one();
+  if (waitForWorker_) idle_.wait(lock, [this] { return jobs_.empty() && !working_; });
 }
 
 void DesktopStore::toMain(std::function<void()> job) {

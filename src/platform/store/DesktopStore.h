@@ -41,6 +41,10 @@ class DesktopStore : public PurchaseService {
   void consume(const std::string& transaction) override;
   void redeliverPending() override;
   bool busy() const override { return inFlight_.load() > 0; }
+  // With `wait` true every job given to the worker is waited for where it is given, so its answer is
+  // queued for the main thread before the frame ends and runs at the next one (headless runs replay
+  // alike that way); a window never waits.
+  void waitForWorker(bool wait) { waitForWorker_ = wait; }
 
  private:
   void work(std::function<void()> job);
@@ -59,9 +63,11 @@ class DesktopStore : public PurchaseService {
   std::atomic<int> inFlight_{0};
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> jobs_;
   bool stopping_ = false;
+  bool working_ = false;
+  bool waitForWorker_ = false;
   std::thread worker_;
 };
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "economy/GameDataManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/prefs/Prefs.h"
@@ -53,6 +54,9 @@ void AttributionReport::RequestDeferredDeeplink() {
     // The service calls back on its own thread: the preference store is the main thread's.
     engine::MainThreadQueue::global().post([data] { DeferredDeeplinkCallback(data); });
   });
+  // A headless run (a virtual calendar) hears the answer at the next frame, however quick the
+  // thread was; a window never waits for it.
+  if (engine::Engine::hasCurrent() && engine::Engine::current().calendar().isVirtual()) w.thread.join();
 }
 
 void AttributionReport::JoinWorker() {

@@ -2,7 +2,7 @@
 // The install-attribution service: connecting, named events, and the deferred deep link that says
 // where the install came from. The desktop's service answers the deep link on a worker thread with
 // the settings' "attribution_ad_network" (empty: no network); the answer is handed to the main
-// thread before it touches the preference store.
+// thread before it touches the preference store (in a headless run, at the frame after the ask).
 #include <map>
 #include <string>
 

@@ -1,7 +1,9 @@
 #include "services/config/ConfigCenter.h"
 
 #include <charconv>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,8 @@
 namespace {
 // A configuration document is a few hundred bytes; anything far larger is not one.
 constexpr std::size_t kBodyLimit = 64 * 1024;
+// Game seconds after which a headless run waits for the answer.
+constexpr double kHeadlessAnswerSeconds = 0.5;
 
 int settingInt(const char* key, int def) {
   std::string t = Settings::current().text(key, "");
@@ -85,6 +89,13 @@ engine::Routine ConfigCenter::pull() {
         pending->done = true;
       },
       options);
+  if (engine().calendar().isVirtual()) {
+    // A headless run (a virtual calendar) races through frames while the server answers in real
+    // time: there the answer is waited for once a fixed game time has run, and heard at the next
+    // frame, so a run replays alike however quick the server was.
+    co_await engine::wait(kHeadlessAnswerSeconds);
+    while (client_->inFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   auto answered = [pending] { return pending->done; };
   co_await engine::waitUntil(answered);
   const engine::WebResponse& answer = pending->answer;

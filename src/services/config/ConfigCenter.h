@@ -1,7 +1,8 @@
 #pragma once
 // The game's remote configuration: once per start it pulls a small document from the endpoint in
-// the settings, unscrambles it with the settings' offset and stores its fields; before a level opens
-// from the map, showUDByType may put the update prompt in the way.
+// the settings, unscrambles it with the settings' offset and stores its fields (a headless run waits
+// for the answer half a game second after asking); before a level opens from the map, showUDByType
+// may put the update prompt in the way.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,8 +1,5 @@
 #include "services/store/InAppsIntegration.h"
 
-#include <chrono>
-#include <thread>
-
 #include "economy/InitScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -94,7 +91,11 @@ platform::PurchaseService& InAppsIntegration::Service() {
   auto& s = controller();
   if (!s) {
     bool reachable = Settings::current().integer("store_available", 1) != 0;
-    s = std::make_unique<platform::DesktopStore>(pendingFile(), prompt, reachable);
+    auto store = std::make_unique<platform::DesktopStore>(pendingFile(), prompt, reachable);
+    // A headless run (a virtual calendar) hears the store's answers at the next frame, as fast or
+    // as slow as the disk is.
+    store->waitForWorker(engine::Engine::hasCurrent() && engine::Engine::current().calendar().isVirtual());
+    s = std::move(store);
     s->initialize(iapids(), &listener());
   }
   return *s;
@@ -105,10 +106,6 @@ void InAppsIntegration::awake() {
   bool running = controller() != nullptr;
   platform::PurchaseService& s = Service();
   if (running) s.redeliverPending();
-}
-
-void InAppsIntegration::update() {
-  if (Busy() && engine().calendar().isVirtual()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void InAppsIntegration::onDestroy() {

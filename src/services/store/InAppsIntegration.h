@@ -17,9 +17,6 @@ class InAppsIntegration : public engine::Behaviour {
   // Starts the service when none runs, else reports unconsumed purchases again.
   void awake() override;
   void onDestroy() override;
-  // Headless runs race through frames on a virtual calendar while the store's worker follows real
-  // time: each frame with an answer on its way lets a little real time pass.
-  void update() override;
 
   // The product ids, in catalogue order.
   static std::vector<std::string> iapids();

@@ -3,10 +3,14 @@
 // again by Retry after a win or a loss.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
+
+#include <sched.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +21,29 @@ using Json = nlohmann::json;
 
 namespace {
 
+// While it lives, this process and the programs it starts share two processors (the first two it
+// may use), so threads wait for one another as on a busy machine.
+class ShareTwoProcessors {
+ public:
+  ShareTwoProcessors() {
+    if (sched_getaffinity(0, sizeof was_, &was_) != 0) return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+      if (CPU_ISSET(cpu, &was_)) CPU_SET(cpu, &two), ++taken;
+    pinned_ = sched_setaffinity(0, sizeof two, &two) == 0;
+  }
+  ~ShareTwoProcessors() {
+    if (pinned_) sched_setaffinity(0, sizeof was_, &was_);
+  }
+  ShareTwoProcessors(const ShareTwoProcessors&) = delete;
+  ShareTwoProcessors& operator=(const ShareTwoProcessors&) = delete;
+
+ private:
+  cpu_set_t was_{};
+  bool pinned_ = false;
+};
+
 class EndOfLevel : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,11 +53,14 @@ class EndOfLevel : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Plays the script with a fresh data folder; the arguments before it choose the start.
-  Outcome play(const std::string& args, const std::string& script) {
-    fs::remove_all(dir_ / "data");
-    std::ofstream(dir_ / "script.txt") << script;
-    return RunCommand("cd " + dir_.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR
+  // Plays the script with a fresh data folder (in the folder `sub` when given); the arguments before
+  // it choose the start.
+  Outcome play(const std::string& args, const std::string& script, const std::string& sub = "") {
+    const fs::path at = sub.empty() ? dir_ : dir_ / sub;
+    fs::remove_all(at / "data");
+    fs::create_directories(at);
+    std::ofstream(at / "script.txt") << script;
+    return RunCommand("cd " + at.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY " PLINKORA_BINARY_DIR
                       "/src/app/plinkora --headless --data-dir data " +
                       args + " --input script.txt");
   }
@@ -44,19 +74,45 @@ class EndOfLevel : public ::testing::Test {
 };
 
 TEST_F(EndOfLevel, TwoRunsFromTheLoadingScreenReportTheSame) {
-  // With the ads answering as they do by default: the level check, the calendar, a won level.
-  const std::string script =
-      "seed 1\nuntil idle\ntap Canvas/PlayMain\nuntil idle\ntap Canvas/DailyReawrd/Image/Sign\nuntil idle\n"
-      "tap Canvas/BuyDone/Image/Close\nuntil idle\ntap Canvas/Map/Content/Level1\nuntil idle\n"
-      "tap Canvas/MenuPlay/Image/Play\nuntil idle\nbot greedy\nuntil idle\nwait 10s\nuntil idle\nreport won.json\n";
-  Json first;
-  for (int run = 0; run < 2; ++run) {
-    Outcome r = play("--scene loading", script);
-    ASSERT_EQ(r.status, 0) << r.out;
-    Json won = report("won.json");
-    ASSERT_EQ(won["state"], "Win") << won.dump();
-    if (run == 0) first = won;
-    else EXPECT_EQ(won.dump(), first.dump());
+  // With the ads answering as they do by default: the level check, the calendar, a won level. Both
+  // plays run at once on two processors beside a busy thread, so their workers (the store's, the ad
+  // network's, the level check's) answer late or early; a report after each step shows where two
+  // plays part.
+  const char* steps[] = {"",
+                         "tap Canvas/PlayMain\n",
+                         "tap Canvas/DailyReawrd/Image/Sign\n",
+                         "tap Canvas/BuyDone/Image/Close\n",
+                         "tap Canvas/Map/Content/Level1\n",
+                         "tap Canvas/MenuPlay/Image/Play\n",
+                         "bot greedy\n",
+                         "wait 10s\n"};
+  const int count = static_cast<int>(std::size(steps));
+  std::string script = "seed 1\n";
+  for (int i = 0; i < count; ++i) script += std::string(steps[i]) + "until idle\nreport step" + std::to_string(i) + ".json\n";
+  ShareTwoProcessors pinned;
+  for (int pair = 0; pair < 3; ++pair) {
+    fs::remove_all(dir_ / "a");
+    fs::remove_all(dir_ / "b");
+    std::atomic<bool> playing{true};
+    std::thread busy([&] {
+      while (playing) {
+      }
+    });
+    Outcome a, b;
+    std::thread other([&] { a = play("--scene loading", script, "a"); });
+    b = play("--scene loading", script, "b");
+    other.join();
+    playing = false;
+    busy.join();
+    ASSERT_EQ(a.status, 0) << a.out;
+    ASSERT_EQ(b.status, 0) << b.out;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "step" + std::to_string(i) + ".json";
+      Json first = report("a/" + name), second = report("b/" + name);
+      ASSERT_FALSE(first.is_discarded() || first.is_null()) << name;
+      ASSERT_EQ(first.dump(), second.dump()) << "the plays part after step " << i << " (" << steps[i] << ")";
+    }
+    EXPECT_EQ(report("a/step" + std::to_string(count - 1) + ".json")["state"], "Win");
   }
 }
 
