@@ -24,7 +24,8 @@ BotSession::~BotSession() {
   engine_.reset();
 }
 
-bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error) {
+bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error,
+                      const engine::DocumentCache* documents) {
   seed_ = seed;
   level_ = level.number;
   engine::Random::global().setSeed(seed);
@@ -32,6 +33,7 @@ bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& a
   QApp::Instance().loadLevelFromResource = true;
   GameScreenSetup setup;
   setup.assets = assets;
+  setup.documents = documents;
   setup.level = level.number;
   if (!level.text.empty()) setup.levelText = level.text;
   if (!OpenGameScreen(e, setup, error)) return false;

@@ -9,6 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 
+namespace engine {
+class DocumentCache;
+}
+
 // The level to play: a built-in number, or a level text played as that number.
 struct BotLevel {
   int number = 1;
@@ -23,7 +27,9 @@ class BotSession {
   ~BotSession();
   // Seeds the game, opens the game screen on the level and runs until the first shot can be fired
   // (or the level has ended); false with the reason when the screen cannot be built.
-  bool open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error);
+  // Documents, when given, are the assets' scene and template files already parsed (kept by the caller).
+  bool open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error,
+            const engine::DocumentCache* documents = nullptr);
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessRunner& runner() { return *runner_; }

@@ -15,6 +15,7 @@ bool OpenGameScreen(engine::Engine& engine, const GameScreenSetup& setup, std::s
   if (!engine.system<engine::PhysicsSystem>()) engine.addSystem<engine::PhysicsSystem>(engine);
   engine::SceneLoader& loader = engine::SceneLoader::install(engine, setup.assets);
   registerGameTypes(loader.types().behaviours, loader.types().handlers);
+  if (setup.documents) loader.useDocuments(setup.documents);
   if (setup.checkPictures) CheckRequiredPictures(loader);
   Util::SetAppContentPath(setup.assets + "/");
   if (setup.level > 0) engine::Prefs::global().setInt("OpenLevel", setup.level);

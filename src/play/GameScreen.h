@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class DocumentCache;
 class Engine;
 }
 
@@ -15,6 +16,7 @@ struct GameScreenSetup {
   int level = 0;                         // > 0: stored as "OpenLevel" before the screen starts
   std::optional<std::string> levelText;  // played instead of the built-in text of the level
   bool checkPictures = false;            // log every picture the screens name that has no art
+  const engine::DocumentCache* documents = nullptr;  // scene and template files parsed by the caller
 };
 
 // Opens the screen; false with the reason when it cannot be loaded.

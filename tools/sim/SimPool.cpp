@@ -100,7 +100,7 @@ SimResult PlayOne(const SimJob& job, uint64_t seed) {
     return r;
   }
   BotSession session;
-  if (!session.open(job.level, seed, job.assets, r.error)) return r;
+  if (!session.open(job.level, seed, job.assets, r.error, job.documents)) return r;
   auto bot = MakeSimBot(job.bot, seed, session.runner());
   r.run = PlayLevel(session, *bot, job.reports);
   r.ok = true;

@@ -16,6 +16,7 @@ struct SimJob {
   std::string bot = "greedy";
   std::string assets;        // the game's assets folder
   bool reports = false;      // keep each run's headless report
+  const engine::DocumentCache* documents = nullptr;  // the assets' scene and template files, parsed once
 };
 
 // One run's outcome.

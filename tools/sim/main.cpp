@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/AssetsDir.h"
+#include "engine/scene/DocumentCache.h"
 #include "Calibration.h"
 #include "Curve.h"
 #include "SimOptions.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
     levels.push_back(std::move(l));
   }
 
+  // Every play reads the same scene and template files: they are parsed here once, and each forked
+  // run uses the parent's documents.
+  engine::DocumentCache documents(assets);
   bool tty = ::isatty(2);
   bool failed = false;
   std::vector<LevelStats> stats;
@@ -150,6 +154,7 @@ int main(int argc, char** argv) {
     job.level = l.level;
     job.bot = o.bot;
     job.assets = assets;
+    job.documents = &documents;
     if (o.calibrate) {
       nlohmann::ordered_json j;
       j["level"] = l.name;

@@ -39,12 +39,24 @@ std::string SceneLoader::sceneFile(const std::string& name) const {
   return assetsDir_ + "/scenes/" + name + ".json";
 }
 
+void SceneLoader::useDocuments(const DocumentCache* documents) {
+  documents_ = documents;
+  templates_.clear();
+  templates_.useDocuments(documents, "templates");
+}
+
 bool SceneLoader::buildSceneFile(const std::string& file, LoadReport& report) {
   size_t before = report.errors().size();
-  std::optional<Json> document = readJsonFile(file, report);
-  if (!document) return false;
+  std::string folder = assetsDir_ + "/";
+  const Json* kept = documents_ && file.starts_with(folder) ? documents_->find(file.substr(folder.size())) : nullptr;
+  std::optional<Json> document;
+  if (!kept) {
+    document = readJsonFile(file, report);
+    if (!document) return false;
+    kept = &*document;
+  }
   SceneReader reader(engine_, types_, &templates_, report);
-  reader.buildScene(*document, file);
+  reader.buildScene(*kept, file);
   reader.resolve();
   return report.errors().size() == before;
 }

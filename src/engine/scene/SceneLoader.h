@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/DocumentCache.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -34,6 +35,9 @@ class SceneLoader : public System {
   SceneTypes& types() { return types_; }
   TemplateLibrary& templates() { return templates_; }
   const std::string& assetsDir() const { return assetsDir_; }
+  // Takes scene and template documents from the cache instead of reading their files (the caller
+  // keeps it alive as long as this engine; null reads the files again).
+  void useDocuments(const DocumentCache* documents);
   // The file of a scene name ("" for a name that is not a plain file name).
   std::string sceneFile(const std::string& name) const;
 
@@ -49,6 +53,7 @@ class SceneLoader : public System {
   std::string assetsDir_;
   SceneTypes types_;
   TemplateLibrary templates_;
+  const DocumentCache* documents_ = nullptr;
 };
 
 }  // namespace engine

@@ -60,15 +60,20 @@ TemplateLibrary::Entry& TemplateLibrary::load(const std::string& path, std::opti
                                               LoadReport& report) {
   auto entry = std::make_unique<Entry>();
   entry->file = fileOf(path);
-  if (!text) {
-    std::ifstream in(entry->file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
+  // A document the caller's cache keeps is used where it lies; any other is read and kept here.
+  const Json* document = !text && documents_ ? documents_->find(documentsFolder_ + "/" + path + ".json") : nullptr;
+  if (!document) {
+    if (!text) {
+      std::ifstream in(entry->file, std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      text = s.str();
+    }
+    entry->document = parseJson(*text, entry->file, report);
+    if (entry->document) document = &*entry->document;
   }
-  entry->document = parseJson(*text, entry->file, report);
-  if (entry->document) {
-    if (const Json* objects = documentObjects(*entry->document, entry->file, report)) {
+  if (document) {
+    if (const Json* objects = documentObjects(*document, entry->file, report)) {
       if (objects->size() == 1) entry->root = &(*objects)[0];
       else report.add({entry->file, 0, 0, "", "objects", "a template holds exactly one root object"});
     }

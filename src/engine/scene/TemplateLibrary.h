@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/DocumentCache.h"
 #include "engine/scene/JsonDocument.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/SceneTypes.h"
@@ -39,6 +40,12 @@ class TemplateLibrary {
   void preload(const std::string& path, const std::string& text);
   // Forgets every parsed template (files changed on disk).
   void clear() { cache_.clear(); }
+  // Takes template documents from the cache (kept by the caller, under the key folder/PATH.json)
+  // instead of reading their files; null reads the files again.
+  void useDocuments(const DocumentCache* documents, std::string folder) {
+    documents_ = documents;
+    documentsFolder_ = std::move(folder);
+  }
 
  private:
   struct Entry {
@@ -52,6 +59,8 @@ class TemplateLibrary {
   const SceneTypes& types_;
   std::string dir_;
   std::map<std::string, std::unique_ptr<Entry>> cache_;
+  const DocumentCache* documents_ = nullptr;
+  std::string documentsFolder_;
 };
 
 }  // namespace engine

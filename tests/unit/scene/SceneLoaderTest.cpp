@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.h"
+#include "engine/scene/DocumentCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -125,4 +126,28 @@ TEST_F(SceneFixture, CheckingBuildsEverythingWakesNothingAndLeavesNothing) {
   engine.forEachObject([&](GameObject&) { ++objects; });
   EXPECT_EQ(objects, 0u);
   EXPECT_EQ(Spinner::awakes, awakesBefore);
+}
+
+// A cache made once serves every engine that is handed it: scenes and templates come from the parsed
+// documents even after the files change, and a file the cache could not parse is read and reported
+// by the loader as without a cache.
+TEST_F(SceneFixture, ParsedDocumentsStandInForTheirFilesAndBrokenFilesAreReadAgain) {
+  templ("Prefabs/Mark", R"({"objects": [{"name": "Mark", "transform": {"position": [1, 2, 0]}}]})");
+  scene("game", R"({"objects": [{"name": "Root", "children": [{"template": "Prefabs/Mark"}]}]})");
+  scene("broken", R"({"objects": [{"name": "Root",)");
+  DocumentCache documents(assets.string());
+  EXPECT_EQ(documents.size(), 2u);
+  loader->useDocuments(&documents);
+  scene("game", R"({"objects": [{"name": "Changed"}]})");
+  templ("Prefabs/Mark", R"({"objects": [{"name": "Changed"}]})");
+
+  std::string error;
+  ASSERT_TRUE(engine.scenes().loadNow("game", LoadMode::Single, &error)) << error;
+  ASSERT_NE(engine.find("Root/Mark"), nullptr);
+  EXPECT_EQ(engine.find("Root/Mark")->localPosition(), Vec3(1, 2, 0));
+  EXPECT_EQ(engine.find("Changed"), nullptr);
+
+  EXPECT_FALSE(engine.scenes().loadNow("broken", LoadMode::Single, &error));
+  EXPECT_NE(error.find(sceneFile("broken")), std::string::npos) << error;
+  ASSERT_NE(engine.find("Root/Mark"), nullptr) << "a failed scene keeps the scenes there were";
 }
