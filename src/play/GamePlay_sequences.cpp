@@ -49,12 +49,13 @@ engine::Routine GamePlay::FallsScored() {
       last = mainscript::score;
       quietSince = now;
     }
-    std::vector<engine::GameObject*> balls = e.findAllWithTag("Ball");
-    if (balls.empty() && now - quietSince >= kScoreQuiet) {
+    const bool falling = e.findWithTag("Ball") != nullptr;
+    if (!falling && now - quietSince >= kScoreQuiet) {
       engine::Log::debug("[Game]Won: the falls scored within " + std::to_string(now - start) + " s");
       co_return;
     }
     if (now - start >= kFallLimit) {
+      const std::vector<engine::GameObject*> balls = e.findAllWithTag("Ball");
       engine::Log::warning("[Game]Won: " + std::to_string(balls.size()) + " balls still falling after " +
                            std::to_string(int(kFallLimit)) + " s are taken away unscored");
       for (engine::GameObject* o : balls) {
