@@ -70,16 +70,21 @@ void DirtyRegions::merge(std::vector<Rect>& rects, Vec2 screen) {
   if (total > kFullShare * screen.x * screen.y) rects = {Rect{0, 0, screen.x, screen.y}};
 }
 
+namespace {
+bool byDigest(const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; }
+}  // namespace
+
 std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                      Vec2 screen, bool orderChanged) {
-  // Both frames' pieces sorted by digest, then walked side by side: equal digests pair up.
-  auto byDigest = [](const std::vector<DrawnPiece>& pieces) {
-    std::vector<const DrawnPiece*> out(pieces.size());
-    for (size_t i = 0; i < pieces.size(); ++i) out[i] = &pieces[i];
-    std::sort(out.begin(), out.end(), [](const DrawnPiece* a, const DrawnPiece* b) { return a->digest < b->digest; });
-    return out;
-  };
-  std::vector<const DrawnPiece*> old = byDigest(before), now = byDigest(after);
+  std::vector<DrawnPiece> old = before, now = after;
+  std::sort(old.begin(), old.end(), byDigest);
+  std::sort(now.begin(), now.end(), byDigest);
+  return diffSorted(old, now, screen, orderChanged);
+}
+
+std::vector<Rect> DirtyRegions::diffSorted(const std::vector<DrawnPiece>& old, const std::vector<DrawnPiece>& now,
+                                           Vec2 screen, bool orderChanged) {
+  // Both frames' pieces walked side by side in digest order: equal digests pair up.
   std::vector<Rect> marks;
   bool changed = false;  // some piece came or went (perhaps off screen, marking nothing)
   auto mark = [&](const Rect& r) {
@@ -89,14 +94,14 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
   };
   size_t i = 0, j = 0;
   while (i < old.size() || j < now.size()) {
-    if (j == now.size() || (i < old.size() && old[i]->digest < now[j]->digest)) {
-      mark(old[i++]->bounds);  // gone
-    } else if (i == old.size() || now[j]->digest < old[i]->digest) {
-      mark(now[j++]->bounds);  // new
+    if (j == now.size() || (i < old.size() && old[i].digest < now[j].digest)) {
+      mark(old[i++].bounds);  // gone
+    } else if (i == old.size() || now[j].digest < old[i].digest) {
+      mark(now[j++].bounds);  // new
     } else {
       // The same digest is the same picture at the same place, except when the bounds differ
       // (a text laid out anew).
-      if (!(old[i]->bounds == now[j]->bounds)) mark(old[i]->bounds), mark(now[j]->bounds);
+      if (!(old[i].bounds == now[j].bounds)) mark(old[i].bounds), mark(now[j].bounds);
       ++i, ++j;
     }
   }

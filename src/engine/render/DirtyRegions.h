@@ -29,6 +29,9 @@ class DirtyRegions {
   // nothing removed) marks the whole screen.
   static std::vector<Rect> diff(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                 Vec2 screen, bool orderChanged);
+  // The same from both frames' pieces already sorted by digest (no copies, no sorting).
+  static std::vector<Rect> diffSorted(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
+                                      Vec2 screen, bool orderChanged);
   // Merges overlapping or close rectangles until at most kMaxRects remain.
   static void merge(std::vector<Rect>& rects, Vec2 screen);
 };

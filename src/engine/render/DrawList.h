@@ -47,6 +47,9 @@ struct DrawCommand {
   int order = 0;
   float depth = 0;             // larger draws first (farther away)
   uint32_t sequence = 0;
+  // commandDigest of the fields above, filled in by a maker that keeps its command between frames
+  // (0: not known; the fields must not change once it is set).
+  uint64_t digest = 0;
 };
 
 struct DrawList {
@@ -78,5 +81,7 @@ struct DrawList {
 
 // The digest of one command: equal digests draw the same pixels (given the same pictures).
 uint64_t commandDigest(const DrawCommand& c);
+// The command's kept digest when its maker filled it in, else commandDigest.
+inline uint64_t digestOf(const DrawCommand& c) { return c.digest ? c.digest : commandDigest(c); }
 
 }  // namespace engine

@@ -99,6 +99,8 @@ void WorldDrawCache::refresh(const DrawListBuilder& builder, const Camera& cam, 
   e.sprite = r.sprite;
   e.sortingLayer = r.sortingLayer;
   e.drawn = builder.spriteCommand(r, cam, screen, e.command);
+  // Made once, digested once: the frame's digest reads it while the command stays.
+  if (e.drawn) e.command.digest = commandDigest(e.command);
 }
 
 void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, const Camera& cam, Vec2 screen,

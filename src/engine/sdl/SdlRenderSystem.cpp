@@ -30,7 +30,7 @@ void SdlRenderSystem::render() {
   Vec2 size = settings ? settings->renderSize(list_.screen) : list_.screen;
   // Each command's digest once: the frame's digest and the changed pieces both come from them.
   digests_.resize(list_.commands.size());
-  for (size_t i = 0; i < digests_.size(); ++i) digests_[i] = commandDigest(list_.commands[i]);
+  for (size_t i = 0; i < digests_.size(); ++i) digests_[i] = digestOf(list_.commands[i]);
   uint64_t h = list_.hash(digests_);
   if (!force_ && h == shownHash_ && size == shownSize_) {
     ++skipped_;
@@ -64,10 +64,12 @@ void SdlRenderSystem::render() {
       bool known = it != knownBounds_.end() && it->digest == digests_[i];
       pieces_[i] = {digests_[i], known ? it->bounds : drawer_.bounds(list_.commands[i])};
     }
-    knownBounds_ = pieces_;
-    std::sort(knownBounds_.begin(), knownBounds_.end(),
+    // The last frame's pieces by digest are known already: only this frame's are sorted.
+    sortedPieces_ = pieces_;
+    std::sort(sortedPieces_.begin(), sortedPieces_.end(),
               [](const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; });
-    if (!full) rects = DirtyRegions::diff(shown_, pieces_, list_.screen, true);
+    if (!full) rects = DirtyRegions::diffSorted(knownBounds_, sortedPieces_, list_.screen, true);
+    knownBounds_.swap(sortedPieces_);
     shown_.swap(pieces_);
     shownScreen_ = list_.screen;
     if (!full && rects.size() == 1 && rects[0] == Rect{0, 0, list_.screen.x, list_.screen.y}) full = true;

@@ -64,6 +64,7 @@ class SdlRenderSystem : public System {
   std::vector<DrawnPiece> pieces_;
   std::vector<uint64_t> digests_;  // this frame's command digests
   std::vector<DrawnPiece> knownBounds_;  // the last drawn frame's pieces, by digest
+  std::vector<DrawnPiece> sortedPieces_;  // this frame's pieces, by digest
   Vec2 shownScreen_{};
   Vec2 shownSize_{};  // the render size of the picture on screen
   int64_t lastDrawFrame_ = -1000;

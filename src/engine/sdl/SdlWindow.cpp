@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/sdl/Letterbox.h"
@@ -32,7 +33,15 @@ bool hasGraphicsDevice() {
 
 bool SdlWindow::open(const std::string& title, int width, int height, RendererChoice choice, bool hidden,
                      std::string& error) {
-  if (choice == RendererChoice::Auto && !hasGraphicsDevice()) choice = RendererChoice::Software;
+  bool device = hasGraphicsDevice();
+  if (choice == RendererChoice::Auto && !device) choice = RendererChoice::Software;
+  // GL without a graphics device is Mesa's CPU rasteriser, which wakes a thread per core for every
+  // flush: for a frame that changed a few small rectangles the switching costs more than the
+  // drawing. Two threads keep a full frame about as fast. Read before the GL context is made; a
+  // player's own setting stays.
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (choice != RendererChoice::Software && !device) setenv("LP_NUM_THREADS", "2", 0);
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
