@@ -4,6 +4,7 @@
 
 #include "app/ScreenIdle.h"
 #include "app/ScriptTarget.h"
+#include "board/BallCreator.h"
 #include "engine/core/CalendarClock.h"
 #include "play/GamePlay.h"
 
@@ -72,7 +73,19 @@ bool ScriptRunner::play(const ScriptCommand& c, std::string& error) {
         plan.botName = c.text;
         plan.botSeed = host_.seed();
       }
-      for (ShotOutcome& s : RunShotPlan(r, plan)) shots_.push_back(std::move(s));
+      bool refused = false;
+      for (ShotOutcome& s : RunShotPlan(r, plan)) {
+        refused = s.refused;
+        shots_.push_back(std::move(s));
+      }
+      // A shot the game would not fire fails the script: the lines after it expect the move spent.
+      if (c.op == ScriptOp::Shoot && refused) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", 90.0 - BallCreator::paopaozuixiaojiaodu);
+        return error = std::string("the game refused the shot; shoot takes an angle from straight up strictly "
+                                   "between -") + limit + " and " + limit + " degrees",
+               false;
+      }
       return true;
     }
     case ScriptOp::ClockBy:

@@ -100,15 +100,37 @@ void AnimationManager::onEnable() {
     presenting_ = true;
   }
   if (name() == "MenuSettings" || name() == "HomeMenuDialog" || name() == "MapMenuDialog") showSwitches();
-  // The pause menu stops the level's clock (balls, timers, effects); the menus above it run on real time.
-  if (name() == "GameMenuDialog") engine().time().timeScale = 0;
+  holdLevel();
   startRoutine(opening());
   engine().markDirty();
 }
 
 void AnimationManager::onDisable() {
   presenting_ = false;
-  if (name() == "GameMenuDialog") engine().time().timeScale = 1;
+  holdLevel();
+}
+
+namespace {
+// The dialogs that hold the level still while any of them is open over the game screen: the pause
+// menu, the settings panel and the prompts on the way out of the level.
+constexpr std::string_view kHoldingDialogs[] = {"GameMenuDialog", "MenuSettings", "BackDialog", "LoseLifeDialog"};
+
+bool HoldsLevel(std::string_view name) {
+  return std::find(std::begin(kHoldingDialogs), std::end(kHoldingDialogs), name) != std::end(kHoldingDialogs);
+}
+}  // namespace
+
+void AnimationManager::holdLevel() {
+  engine::Engine& e = engine();
+  if (!HoldsLevel(name()) || e.scenes().activeSceneName() != "game") return;
+  // The level's clock (balls, timers, effects) stops while one of them is open; fades and the curtain
+  // run on real time. Closing one lets time run only when no other is still open.
+  bool held = gameObject()->activeInHierarchy();
+  for (std::string_view other : kHoldingDialogs) {
+    engine::GameObject* o = FindAny(e, "Canvas/" + std::string(other));
+    if (o && o != gameObject() && o->activeInHierarchy()) held = true;
+  }
+  e.time().timeScale = held ? 0 : 1;
 }
 
 engine::Routine AnimationManager::opening() {

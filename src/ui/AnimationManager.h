@@ -26,9 +26,9 @@ class AnimationManager : public engine::Behaviour {
 
   // Reads the pop sound switch and the opening time.
   void readFields(engine::FieldReader& r);
-  // The dialog was shown ("GameMenuDialog", the pause menu, stops the level's game time).
+  // The dialog was shown (the pause menu, settings and the leave prompts stop the level's game time).
   void onEnable() override;
-  // The dialog was hidden: whatever it was presenting stops (the pause menu lets time run again).
+  // The dialog was hidden: whatever it was presenting stops (time runs again once no holding dialog is open).
   void onDisable() override;
   // True while the win dialog is still counting its stars and score in (its buttons wait for it).
   bool Presenting() const { return presenting_; }
@@ -115,6 +115,8 @@ class AnimationManager : public engine::Behaviour {
   void tryFinish();
   bool startLevel(bool retry);
   bool presenting_ = false;
+  // On the game screen, stops the level's clock while a holding dialog is open and runs it once none is.
+  void holdLevel();
   const std::string& name() const;
   void show(const std::string& path, bool on);
   void showSwitches();

@@ -3,9 +3,11 @@
 // level still, and the win dialog's count-in before the screen waits for the player.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/BoardHash.h"
 #include "app/HeadlessShots.h"
 #include "app/Presentation.h"
 #include "app/ScreenIdle.h"
@@ -237,6 +239,69 @@ TEST_F(GameScreen, ThePauseMenuHoldsTheLevelStillUntilItCloses) {
   EXPECT_TRUE(idle());
   EXPECT_EQ(engine_->scenes().activeSceneName(), "map");
   EXPECT_EQ(engine_->time().timeScale, 1);
+}
+
+TEST_F(GameScreen, EveryDialogThatStopsPlayHoldsAShotInFlightUntilTheLastCloses) {
+  struct Case {
+    const char* dialog;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {"GameMenuDialog", [&] { tap("Canvas/BackButton"); }},
+      {"BackDialog", [&] { back(); }},
+      {"MenuSettings", [&] { tap("Canvas/SettingsButton"); }},
+  };
+  open(30);
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  // Fires straight up and checks the ball is on its way.
+  auto fire = [&] {
+    runner_->tap({540, 900});
+    runner_->runFrames(4);
+    return !BoardIdle();
+  };
+  // The level stands still for two seconds: its clock, its board and the ball in the air.
+  auto heldFor120Frames = [&](const std::string& what) {
+    const double gameTime = engine_->time().time;
+    const uint64_t hash = BoardHash();
+    runner_->runFrames(120);
+    EXPECT_EQ(engine_->time().time, gameTime) << what;
+    EXPECT_EQ(BoardHash(), hash) << what;
+    EXPECT_FALSE(BoardIdle()) << what << ": the ball still hangs where it was";
+  };
+  for (const Case& c : cases) {
+    const std::string path = std::string("Canvas/") + c.dialog;
+    const float moves = LevelData::LimitAmount();
+    ASSERT_TRUE(fire()) << c.dialog;
+    c.show();
+    ASSERT_TRUE(shown(path)) << c.dialog;
+    heldFor120Frames(c.dialog);
+    back();
+    EXPECT_FALSE(shown(path)) << c.dialog;
+    ASSERT_TRUE(WaitForBoard(*runner_)) << c.dialog << ": the shot lands once the level runs again";
+    EXPECT_EQ(LevelData::LimitAmount(), moves - 1) << c.dialog;
+  }
+
+  // The prompt over the pause menu: closing the prompt leaves the level held by the menu beneath.
+  ASSERT_TRUE(fire());
+  tap("Canvas/BackButton");
+  tap("Canvas/GameMenuDialog/Image/Quit");
+  ASSERT_TRUE(shown("Canvas/BackDialog"));
+  back();
+  EXPECT_FALSE(shown("Canvas/BackDialog"));
+  ASSERT_TRUE(shown("Canvas/GameMenuDialog"));
+  heldFor120Frames("the pause menu under the closed prompt");
+  back();
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  // "Leave level?" then the life it costs: the level stays held from one prompt to the next.
+  ASSERT_TRUE(fire());
+  back();
+  tap("Canvas/BackDialog/Image/Yes");
+  ASSERT_TRUE(shown("Canvas/LoseLifeDialog"));
+  heldFor120Frames("the lose-a-life prompt");
+  back();
+  EXPECT_FALSE(shown("Canvas/LoseLifeDialog"));
+  EXPECT_EQ(engine_->time().timeScale, 1);
+  EXPECT_TRUE(WaitForBoard(*runner_));
 }
 
 TEST_F(GameScreen, IdleAfterAWinWaitsForTheResultDialogsCountIn) {

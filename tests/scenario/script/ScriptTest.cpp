@@ -103,6 +103,11 @@ TEST_F(Script, AFailingLineStopsTheRunWithItsNumber) {
       {"wait 10\n@5 press 1 1\n", "line 2: @5 press 1 1: frame 5 has passed"},
       {"clock yesterday\n", "line 1: clock needs a move"},
       {"bot clever\n", "line 1: bot needs one of first-valid"},
+      // Too flat an aim is refused by the game: the script stops there, naming the angles it takes.
+      {"until idle\nshoot 80\nshoot 0\n",
+       "line 2: shoot 80: the game refused the shot; shoot takes an angle from straight up strictly between -75 and "
+       "75 degrees"},
+      {"shoot -75\n", "line 1: shoot -75: the game refused the shot"},
   };
   for (const Case& c : cases) {
     std::string script = write("bad.txt", c.script);
