@@ -67,6 +67,14 @@ void SwitchButton::update() {
   }
 
   if (o->name() == "Switch") o->setLocalRotation(o->localRotation() + spinSpeed * dt);
+  // The marker's picture sits on "Change" itself: once the level is won or lost it stays hidden
+  // (no blink under the result dialogs), and blinks again if play goes on.
+  GameState s = GamePlay::GameStatus();
+  if (s == GameState::Win || s == GameState::GameOver) {
+    fading_ = false;
+    setAlpha(0);
+    return;
+  }
   if (fading_) {
     fadeT_ += dt / kFadeTime;
     setAlpha(fadeFrom_ + std::clamp(fadeT_, 0.0f, 1.0f) * (fadeTo_ - fadeFrom_));

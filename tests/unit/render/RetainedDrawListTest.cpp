@@ -47,6 +47,13 @@ TEST(RetainedDrawList, EqualsAFreshBuildAfterEachChange) {
   sparks->sprite = "spark";
   sparks->emitting = false;
 
+  // A marker that rides on the camera, with a turning child of its own.
+  GameObject* marker = e.createObject("Change", cam);
+  marker->setLocalPosition({-1, -3, 10});
+  marker->setLocalScale({0.5f, 0.5f, 1});
+  auto* markerLook = marker->addComponent<SpriteRenderer>();
+  markerLook->sprite = "d";
+  GameObject* spin = e.createObject("Switch", marker);
   DrawListBuilder kept(catalog, layers);
   Vec2 screen{540, 960};
   DrawList list;
@@ -80,6 +87,17 @@ TEST(RetainedDrawList, EqualsAFreshBuildAfterEachChange) {
          e.destroy(a->getComponent<SpriteRenderer>());
          e.applyDestroys();
        }},
+      {"the marker's child turns", [&] { spin->setLocalRotation(30); }},
+      {"the marker fades out", [&] { markerLook->color.a = 0; }},
+      {"and in", [&] { markerLook->color.a = 1; }},
+      {"the marker's child hides", [&] { spin->setActive(false); }},
+      {"the marker hides", [&] { marker->setActive(false); }},
+      {"it shows", [&] { marker->setActive(true); }},
+      {"it hides and shows in one frame", [&] {
+         marker->setActive(false);
+         marker->setActive(true);
+       }},
+      {"it hides for good", [&] { marker->setActive(false); }},
       {"sparks fly", [&] { sparks->burst(3); }},
       {"the camera moves and zooms", [&] {
          cam->setLocalPosition({0.5f, 0, -10});
@@ -96,6 +114,8 @@ TEST(RetainedDrawList, EqualsAFreshBuildAfterEachChange) {
     fresh.build(e, screen, want);
     EXPECT_EQ(names(list), names(want)) << s.what;
     EXPECT_EQ(list.hash(), want.hash()) << s.what;
+    for (size_t i = 0; i < list.commands.size() && i < want.commands.size(); ++i)
+      EXPECT_EQ(digestOf(list.commands[i]), commandDigest(want.commands[i])) << s.what << " command " << i;
     if (std::string(s.what) == "siblings swap places") {
       EXPECT_NE(names(list), before) << "the hierarchy decides the order of equal keys";
     }
