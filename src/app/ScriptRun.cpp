@@ -9,6 +9,7 @@
 #include "app/LevelStartCheck.h"
 #include "app/PlayerFrame.h"
 #include "app/Presentation.h"
+#include "app/ScreenIdle.h"
 #include "app/ScriptRunner.h"
 #include "app/TextFile.h"
 #include "engine/core/Random.h"
@@ -197,6 +198,13 @@ int RunScriptedHeadless(const LevelRunOptions& o) {
     session.addShots(RunShotPlan(r, o.shots));
   } else {
     session.runner().runFrames(a.frames > 0 ? a.frames : 60);
+  }
+  // --until-idle after a script, as after shots: the screen as the player then sees it (a dialog's
+  // count-in done), not the frame the script's last line ended on.
+  if (o.untilIdle && code == 0) {
+    std::string busy;
+    if (!RunUntilScreenIdle(session.runner(), kLevelIdleFrameLimit, busy))
+      std::fprintf(stderr, "plinkora: the screen was still busy with %s\n", busy.c_str());
   }
   if (!session.finishRecording(error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;
   if (!session.writeReport(o.report, error)) return std::fprintf(stderr, "plinkora: %s\n", error.c_str()), 1;

@@ -188,6 +188,20 @@ TEST(AppCommand, UntilIdleReportsTheStateAfterTheGamesOwnEndCheck) {
   EXPECT_NE(r.out.find("\"state\":\"GameOver\""), std::string::npos) << r.out;
 }
 
+TEST(AppCommand, UntilIdleAfterAScriptWaitsAsTheScriptsOwnUntilIdleDoes) {
+  // The flag after a script that plays the level to its end: the report of the screen once the win
+  // dialog has counted in, the same as a script that ends with "until idle" itself.
+  TempDir dir("script-idle");
+  write(dir.file("play.txt"), "seed 1\nbot greedy\n");
+  write(dir.file("play-idle.txt"), "seed 1\nbot greedy\nuntil idle\n");
+  Outcome flag = plinkora("--headless --level 1 --until-idle --input " + dir.file("play.txt"), "2>/dev/null");
+  Outcome line = plinkora("--headless --level 1 --input " + dir.file("play-idle.txt"), "2>/dev/null");
+  ASSERT_EQ(flag.status, 0) << flag.out;
+  ASSERT_EQ(line.status, 0) << line.out;
+  EXPECT_NE(flag.out.find("\"MenuComplete\""), std::string::npos) << flag.out;
+  EXPECT_EQ(flag.out, line.out);
+}
+
 TEST(AppCommand, AWindowRunSaysWhatIsWrongInOneLineEach) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   // On a virtual display, with the machine's own sound choice; only standard error is kept.
