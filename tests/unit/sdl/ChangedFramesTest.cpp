@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "DrawCommands.h"
 
 using namespace engine;
 
@@ -22,27 +23,8 @@ namespace {
 
 constexpr int kW = 270, kH = 480;
 
-DrawCommand box(float x, float y, float w, float h, Color c) {
-  DrawCommand d;
-  d.kind = DrawKind::Fill;
-  d.center = {x, y};
-  d.size = {w, h};
-  d.color = c;
-  return d;
-}
-
-DrawCommand label(const char* s, float x, float y) {
-  DrawCommand d;
-  d.kind = DrawKind::Text;
-  d.text = s;
-  d.font = "DejaVuSans";
-  d.fontSize = 20;
-  d.center = {x, y};
-  d.size = {120, 30};
-  d.outlineColor = Color::black();
-  d.outlineWidth = 2;
-  return d;
-}
+using drawtest::box;
+using drawtest::label;
 
 std::vector<uint32_t> pixels(SDL_Renderer* r) {
   std::vector<uint32_t> out(size_t(kW) * kH);

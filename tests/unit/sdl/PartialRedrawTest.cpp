@@ -10,6 +10,7 @@
 #include "engine/render/SpriteCatalog.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/SdlDrawer.h"
+#include "DrawCommands.h"
 
 using namespace engine;
 
@@ -36,14 +37,7 @@ struct Canvas {
   uint32_t at(int x, int y) const { return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x]; }
 };
 
-DrawCommand fill(float x, float y, float w, float h, Color c) {
-  DrawCommand d;
-  d.kind = DrawKind::Fill;
-  d.center = {x, y};
-  d.size = {w, h};
-  d.color = c;
-  return d;
-}
+constexpr auto fill = drawtest::box;
 
 DrawCommand sprite(const std::string& name, float x, float y, float size, float rotation) {
   DrawCommand d;
@@ -54,18 +48,7 @@ DrawCommand sprite(const std::string& name, float x, float y, float size, float 
   return d;
 }
 
-DrawCommand text(const std::string& s, float x, float y) {
-  DrawCommand d;
-  d.kind = DrawKind::Text;
-  d.text = s;
-  d.font = "DejaVuSans";
-  d.fontSize = 20;
-  d.center = {x, y};
-  d.size = {120, 30};
-  d.outlineColor = Color::black();
-  d.outlineWidth = 2;
-  return d;
-}
+constexpr auto text = drawtest::label;
 
 DrawList listOf(std::vector<DrawCommand> commands) {
   DrawList l;
