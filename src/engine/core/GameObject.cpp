@@ -189,8 +189,9 @@ Component* GameObject::findComponent(TypeId type) const {
   return nullptr;
 }
 
-void GameObject::attach(std::unique_ptr<Component> c, TypeId type) {
+void GameObject::attach(std::unique_ptr<Component> c, TypeId type, uint8_t contactHooks) {
   c->owner_ = this;
+  contactHooks_ |= contactHooks;
   c->typeId_ = type;
   c->registerIn(engine_->registry());
   Component* raw = c.get();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ContactHooks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -106,7 +107,7 @@ class GameObject : public Object {
   T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    attach(std::move(c), typeIdOf<T>());
+    attach(std::move(c), typeIdOf<T>(), ContactHooksOf<T>());
     return raw;
   }
   // The first component added exactly as type T, or null.
@@ -141,6 +142,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // How many components were ever attached (grows with each addComponent).
   uint32_t componentsAdded() const { return componentsAdded_; }
+  // The contact hooks (kHearsTriggers, kHearsCollisions) of every component ever attached.
+  uint8_t contactHooks() const { return contactHooks_; }
   // Component by exact type tag.
   Component* findComponent(TypeId type) const;
   // Removes (deferred to the end of the frame) one component.
@@ -156,7 +159,7 @@ class GameObject : public Object {
   friend class SceneManager;
   GameObject(Engine& engine, std::string name);
 
-  void attach(std::unique_ptr<Component> c, TypeId type);
+  void attach(std::unique_ptr<Component> c, TypeId type, uint8_t contactHooks);
   void updateActiveInHierarchy(bool parentActive);
   void collectForDestroy(std::vector<GameObject*>& out);
   // Marks the local transform (or the parent) as changed.
@@ -181,6 +184,7 @@ class GameObject : public Object {
   Vec3 localScale_{1, 1, 1};
   uint64_t transformStamp_ = nextTransformStamp();
   uint32_t componentsAdded_ = 0;
+  uint8_t contactHooks_ = 0;
 };
 
 }  // namespace engine

@@ -115,6 +115,8 @@ PhysicsSystem::BodyEntry* PhysicsSystem::entryFor(GameObject* o, bool create) {
   def.rotation = o->rotation();
   def.layer = o->layer();
   def.enabled = o->activeInHierarchy();
+  def.hearsTriggers = (o->contactHooks() & kHearsTriggers) != 0;
+  e.hooksSeen = o->componentsAdded();
   e.body = world_.createBody(key, def);
   e.lastPosition = p;
   e.lastRotation = def.rotation;
@@ -228,6 +230,10 @@ void PhysicsSystem::pushTransforms() {
     GameObject* o = e.object.get();
     if (!o) continue;
     if (e.deafStays && o->componentsAdded() != e.componentsSeen) setDeafStays(e, 0);
+    if (o->componentsAdded() != e.hooksSeen) {
+      e.hooksSeen = o->componentsAdded();
+      world_.setHearsTriggers(e.body, (o->contactHooks() & kHearsTriggers) != 0);
+    }
     bool active = o->activeInHierarchy() && !o->isDestroying();
     if (bodyEnabled(e) != active) {
       world_.setEnabled(e.body, active);

@@ -7,7 +7,8 @@
 // (onCollisionEnter/Stay/Exit, onTriggerEnter/Stay/Exit). As in the usual engines, contact hooks
 // reach disabled behaviours too; objects that are inactive or gone get nothing. An object none of
 // whose behaviours listens for a kind of Stay (found at its first one) is sent no more of that kind
-// until a component is added to it.
+// until a component is added to it. An object none of whose components has a trigger hook is not
+// told of trigger pairs with others like it: physics does not follow those pairs at all.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -161,6 +162,7 @@ class PhysicsSystem : public System {
     float lastGravity = 1;
     uint8_t deafStays = 0;         // Stay kinds (kTriggerStay, kCollisionStay) no behaviour hears
     uint32_t componentsSeen = 0;   // the object's componentsAdded() when deafStays was learnt
+    uint32_t hooksSeen = 0;        // the object's componentsAdded() when its contact hooks were read
     int8_t enabledSeen = -1;       // the body's enabled flag as last read from the world; -1 after a change
     int8_t fixedSeen = -1;         // the same for its fixed rotation
   };

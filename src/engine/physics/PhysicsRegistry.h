@@ -23,6 +23,7 @@ struct BodyRecord {
   bool dying = false;  // destroyed during event delivery; removed right after it
   int layer = 0;
   uint8_t stayEvents = kTriggerStays | kCollisionStays;  // a pair reports a Stay kind either body asks for
+  bool hearsTriggers = true;  // the trigger pass reports pairs of which at least one body hears triggers
   std::vector<uint32_t> colliders;  // slot indices, in creation order
 };
 

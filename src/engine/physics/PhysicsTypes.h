@@ -46,6 +46,7 @@ struct BodyDef {
   bool bullet = false;        // continuous collision against other moving bodies
   bool enabled = true;
   int layer = 0;
+  bool hearsTriggers = true;  // false: trigger pairs with bodies that do not hear them either go unreported
 };
 
 // A circle (radius) or box (size, angle) on a body, placed at offset in the body's own frame.

@@ -102,6 +102,7 @@ BodyId PhysicsWorld::createBody(uint64_t userId, const BodyDef& def) {
   BodyRecord& record = impl_->registry.body(id.index);
   record.userId = userId;
   record.layer = validLayer(def.layer) ? def.layer : 0;
+  record.hearsTriggers = def.hearsTriggers;
   bodyDef.userData.pointer = uintptr_t(id.index) + 1;
   record.body = impl_->world.CreateBody(&bodyDef);
   impl_->tracker.touchBody(id.index);
@@ -249,6 +250,13 @@ void PhysicsWorld::refilter(uint32_t bodySlot) {
   // Re-placing the body makes Box2D look for new pairs at the start of the next step.
   b->SetTransform(b->GetPosition(), b->GetAngle());
   impl_->tracker.touchBody(bodySlot);
+}
+
+void PhysicsWorld::setHearsTriggers(BodyId body, bool hears) {
+  BodyRecord* record = impl_->registry.find(body);
+  if (!record || record->hearsTriggers == hears) return;
+  record->hearsTriggers = hears;
+  impl_->tracker.touchBody(body.index);
 }
 
 void PhysicsWorld::setStayEvents(BodyId body, bool triggerStays, bool collisionStays) {

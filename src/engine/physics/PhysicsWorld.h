@@ -81,6 +81,10 @@ class PhysicsWorld {
   // Which Stay events the body's pairs report (both kinds by default). A pair reports Stay while
   // either of its bodies asks for that kind (trigger or solid); Begin and End are always reported.
   void setStayEvents(BodyId body, bool triggerStays, bool collisionStays);
+  // Whether the body hears triggers (default: yes). The overlap pass reports only trigger pairs with
+  // a body that hears them; a body that starts to hear has its pairs found afresh at the next step,
+  // those it is in then beginning as if just met.
+  void setHearsTriggers(BodyId body, bool hears);
   // The body's layer (0..31; out-of-range values are ignored).
   void setLayer(BodyId body, int layer);
   int layer(BodyId body) const;

@@ -27,6 +27,27 @@ struct Listener : Behaviour {
   bool destroyOnTrigger = false;
 };
 
+// Physics skips the trigger pairs of objects whose components have no trigger hook: the hooks a
+// type has are read from its declaration, so each way of having one must count.
+struct Mover : Behaviour {
+  void update() override {}
+};
+struct ExitOnly : Behaviour {
+  void onTriggerExit(const Contact&) override {}
+};
+struct HeirOfListener : Listener {
+  using Listener::Listener;
+};
+class HiddenHook : public Behaviour {
+  void onTriggerStay(const Contact&) override {}
+};
+static_assert(ContactHooksOf<Mover>() == 0);
+static_assert(ContactHooksOf<CircleCollider2D>() == 0);
+static_assert(ContactHooksOf<ExitOnly>() == kHearsTriggers);
+static_assert(ContactHooksOf<Listener>() == (kHearsTriggers | kHearsCollisions));
+static_assert(ContactHooksOf<HeirOfListener>() == (kHearsTriggers | kHearsCollisions));
+static_assert(ContactHooksOf<HiddenHook>() == kHearsTriggers);
+
 struct PhysicsFixture : ::testing::Test {
   std::vector<std::string> log;
   Engine engine;
@@ -179,7 +200,7 @@ GameObject* restingTrigger(Engine& engine, const char* name, Vec3 at) {
 }  // namespace
 
 // Stays are sent on to the behaviours that listen for them, also after a time when nobody on an
-// object did, once a listener is added there.
+// object did, once a listener is added there (its pairs begin for it then).
 TEST_F(PhysicsFixture, TriggerStayReachesTheBehavioursThatListen) {
   int heardByCell = 0, heardByBall = 0;
   GameObject* cell = restingTrigger(engine, "cell", {0, 0, 0});
@@ -192,9 +213,11 @@ TEST_F(PhysicsFixture, TriggerStayReachesTheBehavioursThatListen) {
 
   GameObject* lone = restingTrigger(engine, "lone", {5, 0, 0});
   GameObject* other = restingTrigger(engine, "other", {5.6f, 0, 0});
-  engine.runFrames(30);  // nobody on either object listens
+  engine.runFrames(30);  // nobody on either object listens: physics does not follow their pair
   lone->addComponent<StayCounter>(&heardByBall);
+  lone->addComponent<Listener>(&log);
   engine.runFrames(10);
-  EXPECT_GE(heardByBall, 8);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "lone:enter:other"), 1) << "the pair begins for the new listener";
+  EXPECT_GE(heardByBall, 7);
   (void)other;
 }

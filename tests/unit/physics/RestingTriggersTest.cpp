@@ -49,6 +49,24 @@ void settle(PhysicsWorld& world, Log& log, int steps = 60) {
   log.take();
 }
 
+// Two worlds given the same bodies and moves, their events logged.
+struct TwoWorlds {
+  PhysicsWorld fast{{0, 0}}, full{{0, 0}};
+  Log fastLog, fullLog;
+  TwoWorlds() {
+    fastLog.attach(fast);
+    fullLog.attach(full);
+  }
+};
+
+// The cells of a board of five rows of six, odd rows shifted by half a cell.
+std::vector<Vec2> boardCells() {
+  std::vector<Vec2> cells;
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 6; ++c) cells.push_back({c + (r % 2 ? 0.5f : 0.0f), -0.866f * r});
+  return cells;
+}
+
 struct Board : ::testing::Test {
   PhysicsWorld world{{0, 0}};
   Log log;
@@ -205,24 +223,19 @@ TEST_F(Board, ATriggerPlacedOnASleepingDynamicBodyBeginsAndEnds) {
 // Balls wobbling in place as a shot's ripple moves them, some gliding on a velocity for a while,
 // over resting cells: every step reports what a world that looks again at every body reports.
 TEST(TriggerPass, WobbledAndGlidingBallsReportAsWhenEveryBodyIsLookedAtAgain) {
-  PhysicsWorld fast{{0, 0}}, full{{0, 0}};
-  Log fastLog, fullLog;
-  fastLog.attach(fast);
-  fullLog.attach(full);
+  TwoWorlds worlds;
+  auto& [fast, full, fastLog, fullLog] = worlds;
   std::vector<BodyId> fastBalls, fullBalls, fullAll;
-  std::vector<Vec2> home;
+  const std::vector<Vec2> home = boardCells();
   uint64_t user = 1;
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 6; ++c) {
-      Vec2 at{c + (r % 2 ? 0.5f : 0.0f), -0.866f * r};
-      home.push_back(at);
-      fastBalls.push_back(circleBody(fast, user, at, BodyType::Kinematic, true));
-      fullBalls.push_back(circleBody(full, user, at, BodyType::Kinematic, true));
-      ++user;
-      circleBody(fast, user, at, BodyType::Static, true, 0.3f);
-      fullAll.push_back(circleBody(full, user, at, BodyType::Static, true, 0.3f));
-      ++user;
-    }
+  for (Vec2 at : home) {
+    fastBalls.push_back(circleBody(fast, user, at, BodyType::Kinematic, true));
+    fullBalls.push_back(circleBody(full, user, at, BodyType::Kinematic, true));
+    ++user;
+    circleBody(fast, user, at, BodyType::Static, true, 0.3f);
+    fullAll.push_back(circleBody(full, user, at, BodyType::Static, true, 0.3f));
+    ++user;
+  }
   fullAll.insert(fullAll.end(), fullBalls.begin(), fullBalls.end());
   uint32_t seed = 12345;
   auto next = [&seed](uint32_t n) {
@@ -253,4 +266,78 @@ TEST(TriggerPass, WobbledAndGlidingBallsReportAsWhenEveryBodyIsLookedAtAgain) {
     full.stepFixed();
     ASSERT_EQ(fastLog.take(), fullLog.take()) << "step " << step;
   }
+}
+
+// The same ripple over a board whose balls do not hear triggers while every third cell does: the pass
+// reports exactly the pairs with a hearing body of a world where every body hears, whether it looks
+// in the broad-phase tree (few moved bodies) or in its sorted boxes (many).
+TEST(TriggerPass, BallsThatDoNotHearReportOnlyTheirPairsWithBodiesThatDo) {
+  TwoWorlds worlds;
+  auto& [fast, full, fastLog, fullLog] = worlds;
+  std::vector<BodyId> fastBalls, fullBalls;
+  const std::vector<Vec2> home = boardCells();
+  std::vector<std::string> hearing;  // user ids of the cells that hear
+  uint64_t user = 1;
+  for (Vec2 at : home) {
+    fastBalls.push_back(circleBody(fast, user, at, BodyType::Kinematic, true));
+    fast.setHearsTriggers(fastBalls.back(), false);
+    fullBalls.push_back(circleBody(full, user, at, BodyType::Kinematic, true));
+    ++user;
+    BodyId cell = circleBody(fast, user, at, BodyType::Static, true, 0.3f);
+    if (user % 3 == 0) hearing.push_back(std::to_string(user));
+    else fast.setHearsTriggers(cell, false);
+    circleBody(full, user, at, BodyType::Static, true, 0.3f);
+    ++user;
+  }
+  auto heard = [&hearing](const Lines& lines) {
+    Lines out;
+    for (const std::string& line : lines) {
+      std::string pair = line.substr(line.find(' ') + 1);
+      std::string a = pair.substr(0, pair.find('-')), b = pair.substr(pair.find('-') + 1);
+      if (std::count(hearing.begin(), hearing.end(), a) || std::count(hearing.begin(), hearing.end(), b))
+        out.push_back(line);
+    }
+    return out;
+  };
+  uint32_t seed = 777;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  size_t reported = 0;
+  for (int step = 0; step < 400; ++step) {
+    uint32_t moves = step % 50 < 25 ? 1 : 12;
+    for (uint32_t k = 0; k < moves; ++k) {
+      size_t i = next(static_cast<uint32_t>(home.size()));
+      auto wobble = [&next] { return (static_cast<float>(next(21)) - 10) * 0.03f; };
+      Vec2 to{home[i].x + wobble(), home[i].y + wobble()};
+      fast.setPosition(fastBalls[i], to);
+      full.setPosition(fullBalls[i], to);
+    }
+    fast.stepFixed();
+    full.stepFixed();
+    Lines fastLines = fastLog.take();
+    reported += fastLines.size();
+    ASSERT_EQ(fastLines, heard(fullLog.take())) << "step " << step;
+  }
+  EXPECT_GT(reported, 400u) << "the hearing cells saw the balls";
+}
+
+TEST_F(Board, ABodyThatStartsToHearBeginsThePairsItIsInAndEndsThemWhenItStops) {
+  BodyId a = circleBody(world, 1, {0, 0}, BodyType::Static, true);
+  BodyId b = circleBody(world, 2, {0.6f, 0}, BodyType::Kinematic, true);
+  circleBody(world, 3, {5, 0}, BodyType::Kinematic, true);
+  world.setHearsTriggers(a, false);
+  world.setHearsTriggers(b, false);
+  settle(world, log);
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{}) << "neither side hears";
+  world.setHearsTriggers(b, true);
+  world.stepFixed();
+  world.stepFixed();
+  EXPECT_EQ(log.take(), (Lines{"Begin 1-2", "Stay 1-2"}));
+  world.setHearsTriggers(b, false);
+  world.stepFixed();
+  world.stepFixed();
+  EXPECT_EQ(log.take(), Lines{"End 1-2"});
 }
