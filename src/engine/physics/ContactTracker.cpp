@@ -202,41 +202,43 @@ void ContactTracker::noteMovedBodies(b2World& world) {
   }
 }
 
-void ContactTracker::buildSweeps(b2World& world, bool all) {
+void ContactTracker::buildSweep(b2World& world) {
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-  sweep_.clear();
-  heardSweep_.clear();
-  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-    bool hears = registry_.body(static_cast<uint32_t>(b->GetUserData().pointer - 1)).hearsTriggers;
-    if (!all && !hears) continue;
+  sweepWidth_ = 0;
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
       for (int i = 0; i < FixtureProxies::count(f); ++i) {
         const b2AABB& fat = broadPhase.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
-        float width = fat.upperBound.x - fat.lowerBound.x;
-        for (Sweep* sweep : {all ? &sweep_ : nullptr, hears ? &heardSweep_ : nullptr}) {
-          if (!sweep) continue;
-          sweep->boxes.push_back({fat, f});
-          sweep->width = std::max(sweep->width, width);
-        }
+        sweep_.push_back({fat, f});
+        sweepWidth_ = std::max(sweepWidth_, fat.upperBound.x - fat.lowerBound.x);
       }
-  }
-  for (Sweep* sweep : {&sweep_, &heardSweep_})
-    std::sort(sweep->boxes.begin(), sweep->boxes.end(),
-              [](const Boxed& a, const Boxed& b) { return a.fat.lowerBound.x < b.fat.lowerBound.x; });
+  std::sort(sweep_.begin(), sweep_.end(),
+            [](const Boxed& a, const Boxed& b) { return a.fat.lowerBound.x < b.fat.lowerBound.x; });
 }
 
-// The same fixtures a tree query of the box reports among the sweep's: every box that overlaps it,
-// by the same test.
-void ContactTracker::sweepCandidates(const Sweep& sweep, const b2Body* self, const b2AABB& bounds) {
+// The same fixtures a tree query of the box reports: every box that overlaps it, by the same test.
+void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
   candidates_.clear();
   // Every box reaching the query's left edge starts within the widest box's width of it (with slack
   // far beyond the rounding of the widths and of this difference: the overlap test below decides).
   float left = bounds.lowerBound.x;
-  float from = left - sweep.width - (1e-3f + 1e-3f * sweep.width + 1e-5f * std::abs(left));
-  auto it = std::lower_bound(sweep.boxes.begin(), sweep.boxes.end(), from,
+  float from = left - sweepWidth_ - (1e-3f + 1e-3f * sweepWidth_ + 1e-5f * std::abs(left));
+  auto it = std::lower_bound(sweep_.begin(), sweep_.end(), from,
                              [](const Boxed& a, float x) { return a.fat.lowerBound.x < x; });
-  for (; it != sweep.boxes.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
+  for (; it != sweep_.end() && it->fat.lowerBound.x <= bounds.upperBound.x; ++it)
     if (boxesOverlap(it->fat, bounds) && it->fixture->GetBody() != self) candidates_.push_back(it->fixture);
+}
+
+void ContactTracker::hearingCandidates(b2World& world, const b2Body* self, const b2AABB& bounds) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  candidates_.clear();
+  for (uint32_t slot : registry_.hearing()) {
+    b2Body* body = registry_.body(slot).body;
+    if (!body || body == self) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      for (int i = 0; i < FixtureProxies::count(f); ++i)
+        if (boxesOverlap(broadPhase.GetFatAABB(FixtureProxies::of(f)[i].proxyId), bounds)) candidates_.push_back(f);
+  }
 }
 
 // Every trigger pair of the body in its present state, found exactly as a pass over all bodies
@@ -246,9 +248,9 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   const BodyRecord& record = registry_.body(bodySlot);
   b2Body* body = record.alive ? record.body : nullptr;
   if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody || !body->GetFixtureList()) return;
-  // A body that does not hear triggers looks only for bodies that do.
+  // A body that does not hear triggers looks only at bodies that do.
   bool hears = record.hearsTriggers;
-  if (!hears && sweeping_ && heardSweep_.boxes.empty()) return;
+  if (!hears && registry_.hearing().empty()) return;
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
   bool selfKinematic = body->GetType() == b2_kinematicBody;
   b2AABB bounds = body->GetFixtureList()->GetAABB(0);
@@ -259,11 +261,13 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
   }
   lookedAt_[bodySlot] = passNumber_;
   lookedAtBounds_[bodySlot] = bounds;
-  if (!sweeping_) {
+  if (!hears) {
+    hearingCandidates(world, body, bounds);
+  } else if (sweep_.empty()) {
     TriggerQuery query(body, candidates_);
     world.QueryAABB(&query, bounds);
   } else {
-    sweepCandidates(hears ? sweep_ : heardSweep_, body, bounds);
+    sweepCandidates(body, bounds);
   }
   for (b2Fixture* self = body->GetFixtureList(); self; self = self->GetNext()) {
     const b2AABB& selfBounds = self->GetAABB(0);
@@ -315,13 +319,12 @@ void ContactTracker::triggerPass(b2World& world) {
   }
   found_.clear();
   foundKeys_.clear();
+  sweep_.clear();
   ++passNumber_;
-  sweeping_ = marked_.size() >= kSweepFrom;
-  if (sweeping_) {
-    bool anyHears = std::any_of(marked_.begin(), marked_.end(),
-                                [&](uint32_t slot) { return registry_.body(slot).hearsTriggers; });
-    buildSweeps(world, anyHears);
-  }
+  // The sweep serves the marked bodies that hear (the others look only at those that hear).
+  auto hearing = std::count_if(marked_.begin(), marked_.end(),
+                               [&](uint32_t slot) { return registry_.body(slot).hearsTriggers; });
+  if (static_cast<size_t>(hearing) >= kSweepFrom) buildSweep(world);
   for (uint32_t slot : marked_) findPairsOf(world, slot);
   std::sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const PairKey& key : recheck) {

@@ -4,7 +4,7 @@
 // not dynamic (which Box2D never pairs) are found by an overlap pass after each step; the pass looks
 // again only at bodies that moved or were changed since the previous passes, and every other pair
 // keeps its state. It follows only pairs with a body that hears triggers: a moved body that does not
-// hear looks only among those that do. Nothing here runs game code: the world hands the gathered events out after the step.
+// hear looks only at those that do. Nothing here runs game code: the world hands the gathered events out after the step.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -79,20 +79,12 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
     b2AABB fat;
     b2Fixture* fixture;
   };
-  // A list of broad-phase boxes sorted by left edge, and the widest box's width.
-  struct Sweep {
-    std::vector<Boxed> boxes;
-    float width = 0;
-    void clear() {
-      boxes.clear();
-      width = 0;
-    }
-  };
-  // Sorts the proxies' boxes by their left edges for a pass over many bodies: of bodies that hear
-  // triggers always, of every body when all is true.
-  void buildSweeps(b2World& world, bool all);
-  // Fills candidates_ with the fixtures of other bodies whose boxes in the sweep overlap the bounds.
-  void sweepCandidates(const Sweep& sweep, const b2Body* self, const b2AABB& bounds);
+  // Sorts every proxy's box by its left edge, for a pass over many bodies.
+  void buildSweep(b2World& world);
+  // Fills candidates_ with the fixtures of other bodies whose boxes overlap the bounds (from sweep_).
+  void sweepCandidates(const b2Body* self, const b2AABB& bounds);
+  // The same among the fixtures of the bodies that hear triggers.
+  void hearingCandidates(b2World& world, const b2Body* self, const b2AABB& bounds);
   // Adds the trigger pairs of one body to found_ (each pair once, whichever side finds it first).
   void findPairsOf(b2World& world, uint32_t bodySlot);
   void triggerPass(b2World& world);
@@ -106,9 +98,8 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   std::vector<b2Fixture*> candidates_;  // broad-phase answers, reused
   std::vector<std::pair<PairKey, Touch>> found_;  // the touching pairs of the pass's bodies, then sorted
   PairSet foundKeys_;                             // the keys of found_
-  bool sweeping_ = false;  // this pass looks in the sweeps below, not in the tree
-  Sweep sweep_;            // every box
-  Sweep heardSweep_;       // the boxes of bodies that hear triggers
+  std::vector<Boxed> sweep_;                      // this pass's boxes by left edge (empty: ask the tree)
+  float sweepWidth_ = 0;                          // the widest of them
   // The bodies this pass has already looked at (the pass's number by body slot) and their bounds: a
   // pair a looked-at body met from its side is decided, and its other body passes over it.
   uint64_t passNumber_ = 0;

@@ -28,6 +28,7 @@ uint32_t takeSlot(std::vector<Record>& slots, std::vector<uint32_t>& freeList) {
 
 BodyId PhysicsRegistry::newBody() {
   uint32_t index = takeSlot(bodies_, freeBodies_);
+  if (bodies_[index].hearsTriggers) hearing_.push_back(index);
   return {index, bodies_[index].generation};
 }
 
@@ -40,10 +41,18 @@ ColliderId PhysicsRegistry::newCollider(BodyId owner) {
 
 void PhysicsRegistry::freeBody(uint32_t index) {
   BodyRecord& record = bodies_[index];
+  if (record.hearsTriggers) std::erase(hearing_, index);
   uint32_t generation = record.generation;
   record = BodyRecord{};
   record.generation = generation;
   freeBodies_.push_back(index);
+}
+
+void PhysicsRegistry::setHearsTriggers(uint32_t index, bool hears) {
+  if (bodies_[index].hearsTriggers == hears) return;
+  bodies_[index].hearsTriggers = hears;
+  if (hears) hearing_.push_back(index);
+  else std::erase(hearing_, index);
 }
 
 void PhysicsRegistry::freeCollider(uint32_t index) {

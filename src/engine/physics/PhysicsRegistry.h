@@ -67,6 +67,10 @@ class PhysicsRegistry {
   }
   // Differs from every earlier value after each setStayEvents.
   uint64_t stayVersion() const { return stayVersion_; }
+  // Sets whether a body hears triggers (the only way hearsTriggers changes after newBody).
+  void setHearsTriggers(uint32_t index, bool hears);
+  // The body slots in use that hear triggers, in no particular order.
+  const std::vector<uint32_t>& hearing() const { return hearing_; }
 
   // The id of a slot as it is now.
   BodyId bodyId(uint32_t index) const { return {index, bodies_[index].generation}; }
@@ -99,6 +103,7 @@ class PhysicsRegistry {
   std::vector<uint32_t> freeBodies_;
   std::vector<uint32_t> freeColliders_;
   uint64_t stayVersion_ = 0;
+  std::vector<uint32_t> hearing_;
   LayerMatrix layers_;
 };
 

@@ -102,7 +102,7 @@ BodyId PhysicsWorld::createBody(uint64_t userId, const BodyDef& def) {
   BodyRecord& record = impl_->registry.body(id.index);
   record.userId = userId;
   record.layer = validLayer(def.layer) ? def.layer : 0;
-  record.hearsTriggers = def.hearsTriggers;
+  impl_->registry.setHearsTriggers(id.index, def.hearsTriggers);
   bodyDef.userData.pointer = uintptr_t(id.index) + 1;
   record.body = impl_->world.CreateBody(&bodyDef);
   impl_->tracker.touchBody(id.index);
@@ -255,7 +255,7 @@ void PhysicsWorld::refilter(uint32_t bodySlot) {
 void PhysicsWorld::setHearsTriggers(BodyId body, bool hears) {
   BodyRecord* record = impl_->registry.find(body);
   if (!record || record->hearsTriggers == hears) return;
-  record->hearsTriggers = hears;
+  impl_->registry.setHearsTriggers(body.index, hears);
   impl_->tracker.touchBody(body.index);
 }
 

@@ -326,12 +326,12 @@ TEST(TriggerPass, BallsThatDoNotHearReportOnlyTheirPairsWithBodiesThatDo) {
 TEST_F(Board, ABodyThatStartsToHearBeginsThePairsItIsInAndEndsThemWhenItStops) {
   BodyId a = circleBody(world, 1, {0, 0}, BodyType::Static, true);
   BodyId b = circleBody(world, 2, {0.6f, 0}, BodyType::Kinematic, true);
-  circleBody(world, 3, {5, 0}, BodyType::Kinematic, true);
-  world.setHearsTriggers(a, false);
-  world.setHearsTriggers(b, false);
+  BodyId far = circleBody(world, 3, {5, 0}, BodyType::Kinematic, true);
+  for (BodyId body : {a, b, far}) world.setHearsTriggers(body, false);
   settle(world, log);
+  world.setPosition(b, {0.5f, 0});
   world.stepFixed();
-  EXPECT_EQ(log.take(), Lines{}) << "neither side hears";
+  EXPECT_EQ(log.take(), Lines{}) << "nobody hears";
   world.setHearsTriggers(b, true);
   world.stepFixed();
   world.stepFixed();
