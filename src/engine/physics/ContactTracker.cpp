@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/physics/ShapeOverlap.h"
+
 namespace engine {
 
 namespace {
@@ -33,16 +35,6 @@ struct FixtureProxies : b2Fixture {
 // From this many bodies to look at, a pass sorts every broad-phase box once instead of asking the
 // tree once per body.
 constexpr size_t kSweepFrom = 8;
-
-// Box2D's overlap test of two circles (b2TestOverlap, which runs its general distance routine on
-// two points), done with the same float operations in the same order, so it gives the same answer.
-bool circlesOverlap(const b2Fixture* a, const b2Transform& xa, const b2Fixture* b, const b2Transform& xb) {
-  const auto* ca = static_cast<const b2CircleShape*>(a->GetShape());
-  const auto* cb = static_cast<const b2CircleShape*>(b->GetShape());
-  float d = b2Distance(b2Mul(xa, ca->m_p), b2Mul(xb, cb->m_p));
-  d = d < b2_epsilon ? 0.0f : b2Max(0.0f, d - (ca->m_radius + cb->m_radius));
-  return d < 10.0f * b2_epsilon;
-}
 
 // Box2D's overlap test of two boxes (b2TestOverlap), by direct comparisons: for floats, x - y > 0
 // exactly when x > y, so it gives the same answer without the subtractions.
@@ -291,7 +283,9 @@ void ContactTracker::findPairsOf(b2World& world, uint32_t bodySlot) {
       if (!registry_.shouldCollide(self, other)) continue;
       // Two circles answer the same from either side.
       bool circles = self->GetType() == b2Shape::e_circle && other->GetType() == b2Shape::e_circle;
-      if (circles && !circlesOverlap(self, body->GetTransform(), other, otherBody->GetTransform())) continue;
+      if (circles && !CirclesOverlap(*static_cast<const b2CircleShape*>(self->GetShape()), body->GetTransform(),
+                                     *static_cast<const b2CircleShape*>(other->GetShape()), otherBody->GetTransform()))
+        continue;
       Touch touch{self, other, nullptr, stepCounter_};
       PairKey key = keyOf(touch.a, touch.b);
       if (foundKeys_.contains(key)) continue;  // the same answer from the other body's side

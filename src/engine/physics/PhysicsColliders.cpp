@@ -3,6 +3,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -165,9 +166,7 @@ std::vector<OverlapHit> PhysicsWorld::overlapCircle(Vec2 center, float radius, u
     if (!record.enabled || record.dying || owner.dying) continue;
     if ((layerMask & layerBit(owner.layer)) == 0) continue;
     if (!includeTriggers && fixture->IsSensor()) continue;
-    if (!b2TestOverlap(&probe, 0, fixture->GetShape(), 0, probeAt, fixture->GetBody()->GetTransform())) {
-      continue;
-    }
+    if (!ShapesOverlap(&probe, probeAt, fixture->GetShape(), fixture->GetBody()->GetTransform())) continue;
     hits.push_back({owner.userId, impl_->registry.bodyId(record.body), impl_->registry.colliderId(slot)});
   }
   std::sort(hits.begin(), hits.end(), [](const OverlapHit& a, const OverlapHit& b) {

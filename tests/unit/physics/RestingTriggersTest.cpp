@@ -1,5 +1,6 @@
 // Trigger pairs between bodies that are not dynamic, once everything has come to rest: the pass only
 // looks again at bodies that moved or changed, so these check that nothing is missed that way.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,7 +177,7 @@ TEST_F(Board, StaysComeOnlyForPairsWhereOneSideAsksForThem) {
 
 // Circles at the edge of touching (within Box2D's tolerance of about a millionth of a unit, in many
 // directions, where float rounding decides): the pass pairs them exactly when the world's overlap
-// query, which runs Box2D's own test, finds one from the other.
+// query finds one from the other, and both give the answer of Box2D's own general test.
 TEST(TriggerPass, CirclesAtTheEdgeOfTouchingPairAsTheOverlapQuerySays) {
   const float radii[][2] = {{0.5f, 0.33f}, {0.41534883f, 0.13277587f}, {0.29870218f, 0.43315169f}};
   int paired = 0, apart = 0;
@@ -195,6 +196,13 @@ TEST(TriggerPass, CirclesAtTheEdgeOfTouchingPairAsTheOverlapQuerySays) {
         w.stepFixed();
         bool overlapping = w.overlapCircle(b, r[1], ~0u).size() == 2;
         EXPECT_EQ(l.take(), overlapping ? Lines{"Begin 1-2"} : Lines{}) << r[0] << " " << dir << " " << k;
+        // Both answer as Box2D's own general test does.
+        b2CircleShape ca, cb;
+        ca.m_radius = r[0];
+        cb.m_radius = r[1];
+        bool box2d = b2TestOverlap(&cb, 0, &ca, 0, b2Transform(b2Vec2(b.x, b.y), b2Rot(0)),
+                                   b2Transform(b2Vec2(a.x, a.y), b2Rot(0)));
+        EXPECT_EQ(overlapping, box2d) << r[0] << " " << dir << " " << k;
         (overlapping ? paired : apart)++;
       }
     }
