@@ -107,14 +107,15 @@ struct ShotGridSureCells {
 
   // How many more steps of (dx, dy) from (x, y) surely stay inside the cell surelyAt named there and
   // between the walls, so that surelyAt would name that cell again for each: they are counted with
-  // twice its margins, far beyond the rounding of the steps' sums.
+  // twice its margins across rows and a hundredth of a cell inside its sides, far beyond the rounding
+  // of the steps' sums.
   int stepsInside(double x, double y, double dx, double dy, int row, int col, float leftWall, float rightWall) const {
     const double margin = 2 * static_cast<double>(half * 0.004f);
     double cy = static_cast<double>(baseY - static_cast<float>(row) * rowPitch);
     double loY = cy + half - rowPitch + margin, hiY = cy + half - margin;
     double cx = static_cast<double>(baseX) + ((row % 2 == 1) ? half : 0) + 2.0 * half * col;
-    double loX = std::max(cx - 0.47 * 2 * half, static_cast<double>(leftWall) + 1e-4);
-    double hiX = std::min(cx + 0.47 * 2 * half, static_cast<double>(rightWall) - 1e-4);
+    double loX = std::max(cx - 0.48 * 2 * half, static_cast<double>(leftWall) + 1e-4);
+    double hiX = std::min(cx + 0.48 * 2 * half, static_cast<double>(rightWall) - 1e-4);
     double n = 1e9;
     auto limit = [&n](double pos, double step, double lo, double hi) {
       if (step > 0) n = std::min(n, (hi - pos) / step);
@@ -123,7 +124,7 @@ struct ShotGridSureCells {
     };
     limit(x, dx, loX, hiX);
     limit(y, dy, loY, hiY);
-    return n >= 2 ? static_cast<int>(std::min(n - 1, 1e6)) : 0;
+    return n >= 1 ? static_cast<int>(std::min(n, 1e6)) : 0;
   }
 };
 
