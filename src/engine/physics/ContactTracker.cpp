@@ -224,6 +224,21 @@ void ContactTracker::sweepCandidates(const b2Body* self, const b2AABB& bounds) {
 void ContactTracker::hearingCandidates(b2World& world, const b2Body* self, const b2AABB& bounds) {
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
   candidates_.clear();
+  // The union of the hearing bodies' boxes, once a pass: most moved bodies are far from all of them.
+  if (hearingBoxPass_ != passNumber_) {
+    hearingBoxPass_ = passNumber_;
+    hearingBoxEmpty_ = true;
+    for (uint32_t slot : registry_.hearing())
+      if (b2Body* body = registry_.body(slot).body)
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+          for (int i = 0; i < FixtureProxies::count(f); ++i) {
+            const b2AABB& fat = broadPhase.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
+            if (hearingBoxEmpty_) hearingBox_ = fat;
+            else hearingBox_.Combine(fat);
+            hearingBoxEmpty_ = false;
+          }
+  }
+  if (hearingBoxEmpty_ || !boxesOverlap(hearingBox_, bounds)) return;
   for (uint32_t slot : registry_.hearing()) {
     b2Body* body = registry_.body(slot).body;
     if (!body || body == self) continue;

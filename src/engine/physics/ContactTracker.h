@@ -105,6 +105,10 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   uint64_t passNumber_ = 0;
   std::vector<uint64_t> lookedAt_;
   std::vector<b2AABB> lookedAtBounds_;
+  // The union of the boxes of the bodies that hear triggers, made for the pass hearingBoxPass_.
+  b2AABB hearingBox_{};
+  bool hearingBoxEmpty_ = true;
+  uint64_t hearingBoxPass_ = 0;
   uint64_t touchesVersion_ = 0;         // bumped whenever touching_ gains or loses a pair, or a body changes
   std::vector<const Touch*> stayers_;   // pairs of touching_ that report Stays, in its order
   uint64_t stayersTouches_ = ~uint64_t{0};  // touchesVersion_ when stayers_ was made
