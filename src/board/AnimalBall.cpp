@@ -15,6 +15,22 @@ std::vector<SpritesArrayClass> colourSets(const std::string& colour) {
   return sets;
 }
 
+// The frame names an animal has until its fields say otherwise: the same for every animal, so they
+// are spelt once (every ball of a board carries an animal).
+struct DefaultFrames {
+  std::vector<std::string> bare;
+  std::vector<SpritesArrayClass> blue = colourSets("blue"), green = colourSets("green"), red = colourSets("red"),
+                                 violet = colourSets("violet"), yellow = colourSets("yellow");
+  DefaultFrames() {
+    for (int f = 0; f < 4; ++f) bare.push_back("animal_bare_" + std::to_string(f));
+  }
+};
+
+const DefaultFrames& defaultFrames() {
+  static const DefaultFrames frames;
+  return frames;
+}
+
 void readSets(engine::FieldReader& r, const char* field, std::vector<SpritesArrayClass>& sets) {
   if (!r.has(field)) return;
   sets.clear();
@@ -23,12 +39,13 @@ void readSets(engine::FieldReader& r, const char* field, std::vector<SpritesArra
 }  // namespace
 
 AnimalBall::AnimalBall() {
-  for (int f = 0; f < 4; ++f) sprites.push_back("animal_bare_" + std::to_string(f));
-  spritesblue = colourSets("blue");
-  spritesgreen = colourSets("green");
-  spritesred = colourSets("red");
-  spritesviolet = colourSets("violet");
-  spritesyellow = colourSets("yellow");
+  const DefaultFrames& d = defaultFrames();
+  sprites = d.bare;
+  spritesblue = d.blue;
+  spritesgreen = d.green;
+  spritesred = d.red;
+  spritesviolet = d.violet;
+  spritesyellow = d.yellow;
 }
 
 void AnimalBall::readFields(engine::FieldReader& r) {
