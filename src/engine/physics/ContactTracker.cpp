@@ -177,10 +177,25 @@ void ContactTracker::touchBody(uint32_t bodySlot) {
 }
 
 void ContactTracker::noteMovedBodies(b2World& world) {
+  if (!mayGlide_) {
+    // No body moves on its own: only the placed ones moved, and their transforms are read again.
+    for (size_t i = 0; i < marked_.size(); ++i) {
+      uint32_t slot = marked_[i];
+      const BodyRecord& record = registry_.body(slot);
+      b2Body* body = record.alive ? record.body : nullptr;
+      if (!body || body->GetType() != b2_kinematicBody || seen_[slot].placed) continue;
+      touchBody(slot);
+      seen_[slot].transform = body->GetTransform();
+      seen_[slot].placed = true;
+    }
+    return;
+  }
   // Kinematic bodies also move on their own velocity inside the step.
+  mayGlide_ = false;
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody) continue;
     uint32_t slot = static_cast<uint32_t>(body->GetUserData().pointer - 1);
+    if (!isStill(body)) mayGlide_ = true;
     // A still body keeps the transform last seen: only a placing (which touches it) moves it.
     if (slot < seen_.size() && seen_[slot].placed && isStill(body)) continue;
     if (slot >= seen_.size()) seen_.resize(slot + 1);

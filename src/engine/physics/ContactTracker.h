@@ -37,6 +37,9 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   // The body in this slot was created, placed, reshaped, refiltered, retyped, enabled, disabled or
   // removed: the next trigger passes look at its pairs again.
   void touchBody(uint32_t bodySlot);
+  // A body may have been given a velocity: the next steps look at every kinematic body again
+  // until none moves on its own.
+  void mayGlide() { mayGlide_ = true; }
 
  private:
   using PairKey = std::pair<uint64_t, uint64_t>;
@@ -95,6 +98,7 @@ class ContactTracker : public b2ContactListener, public b2ContactFilter {
   uint64_t stepCounter_ = 0;
   std::vector<BodySeen> seen_;     // by body slot
   std::vector<uint32_t> marked_;   // slots with passes left, each once
+  bool mayGlide_ = true;           // some kinematic body may have a velocity
   std::vector<b2Fixture*> candidates_;  // broad-phase answers, reused
   std::vector<std::pair<PairKey, Touch>> found_;  // the touching pairs of the pass's bodies, then sorted
   PairSet foundKeys_;                             // the keys of found_

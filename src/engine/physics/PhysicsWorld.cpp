@@ -106,6 +106,7 @@ BodyId PhysicsWorld::createBody(uint64_t userId, const BodyDef& def) {
   bodyDef.userData.pointer = uintptr_t(id.index) + 1;
   record.body = impl_->world.CreateBody(&bodyDef);
   impl_->tracker.touchBody(id.index);
+  if (def.velocity.x != 0 || def.velocity.y != 0 || def.angularVelocity != 0) impl_->tracker.mayGlide();
   return id;
 }
 
@@ -169,7 +170,10 @@ float PhysicsWorld::rotation(BodyId body) const {
 }
 
 void PhysicsWorld::setVelocity(BodyId body, Vec2 velocity) {
-  if (b2Body* b = bodyFor(impl_->registry, body)) b->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  if (b2Body* b = bodyFor(impl_->registry, body)) {
+    b->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    impl_->tracker.mayGlide();
+  }
 }
 
 Vec2 PhysicsWorld::velocity(BodyId body) const {
@@ -178,7 +182,10 @@ Vec2 PhysicsWorld::velocity(BodyId body) const {
 }
 
 void PhysicsWorld::setAngularVelocity(BodyId body, float degreesPerSecond) {
-  if (b2Body* b = bodyFor(impl_->registry, body)) b->SetAngularVelocity(degreesToPhysics(degreesPerSecond));
+  if (b2Body* b = bodyFor(impl_->registry, body)) {
+    b->SetAngularVelocity(degreesToPhysics(degreesPerSecond));
+    impl_->tracker.mayGlide();
+  }
 }
 
 float PhysicsWorld::angularVelocity(BodyId body) const {
@@ -191,6 +198,7 @@ void PhysicsWorld::setBodyType(BodyId body, BodyType type) {
     b->SetType(toBox2d(type));
     impl_->sleepingDynamic = -1;
     impl_->tracker.touchBody(body.index);
+    impl_->tracker.mayGlide();  // a dynamic body turned kinematic keeps its velocity
   }
 }
 

@@ -96,18 +96,42 @@ TEST_F(Board, ABallMovedIntoARestingTriggerBeginsAndLeavingEnds) {
   (void)far;
 }
 
-TEST_F(Board, AKinematicBodyGlidingOnItsVelocityIsSeen) {
-  circleBody(world, 1, {0, 0}, BodyType::Kinematic, true);
-  BodyId ball = circleBody(world, 2, {2, 0}, BodyType::Kinematic, false);
-  settle(world, log);
-  world.setVelocity(ball, {-5, 0});  // no placement: only the step moves it
-  Lines all;
-  for (int i = 0; i < 40; ++i) {
-    world.stepFixed();
-    for (auto& line : log.take())
-      if (line.rfind("Stay", 0) != 0) all.push_back(line);
+// A kinematic body moving on its velocity alone (never placed) is seen, however it got the velocity,
+// also when every body had been standing still before.
+TEST(TriggerPass, AKinematicBodyGlidingOnItsVelocityIsSeen) {
+  enum How { Given, Spun, BornMoving, RetypedWhileMoving };
+  for (How how : {Given, Spun, BornMoving, RetypedWhileMoving}) {
+    PhysicsWorld world{{0, 0}};
+    Log log;
+    log.attach(world);
+    circleBody(world, 1, {0, 0}, BodyType::Kinematic, true);
+    BodyDef def;
+    def.type = how == RetypedWhileMoving ? BodyType::Dynamic : BodyType::Kinematic;
+    def.position = {2, 0};
+    if (how == BornMoving) def.velocity = {-5, 0};
+    settle(world, log);
+    BodyId ball = world.createBody(2, def);
+    ColliderDef circle;
+    circle.radius = 0.5f;
+    // Spun: a circle two units above the body's centre swings round onto the trigger and off again.
+    if (how == Spun) circle.offset = {0, 2};
+    world.addCircle(ball, circle);
+    settle(world, log, how == BornMoving ? 0 : 60);
+    if (how == Given) world.setVelocity(ball, {-5, 0});
+    if (how == Spun) world.setAngularVelocity(ball, 180);
+    if (how == RetypedWhileMoving) {
+      world.setVelocity(ball, {-5, 0});
+      world.stepFixed();
+      world.setBodyType(ball, BodyType::Kinematic);
+    }
+    Lines all;
+    for (int i = 0; i < 40; ++i) {
+      world.stepFixed();
+      for (auto& line : log.take())
+        if (line.rfind("Stay", 0) != 0) all.push_back(line);
+    }
+    EXPECT_EQ(all, (Lines{"Begin 1-2", "End 1-2"})) << how;
   }
-  EXPECT_EQ(all, (Lines{"Begin 1-2", "End 1-2"}));
 }
 
 // Each way of taking one of two resting, touching bodies out ends the pair at the next step.
