@@ -8,7 +8,8 @@
 // reach disabled behaviours too; objects that are inactive or gone get nothing. An object none of
 // whose behaviours listens for a kind of Stay (found at its first one) is sent no more of that kind
 // until a component is added to it. An object none of whose components has a trigger hook is not
-// told of trigger pairs with others like it: physics does not follow those pairs at all.
+// told of trigger pairs with others like it when neither body is dynamic: physics does not follow
+// those pairs at all.
 #include <cstdint>
 #include <map>
 #include <vector>
