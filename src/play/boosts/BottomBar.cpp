@@ -22,12 +22,12 @@ void BottomBar::readFields(engine::FieldReader& r) {
 }
 
 std::vector<int> BottomBar::ShownSlots(const std::array<bool, 6>& offered, int featured) {
+  std::array<bool, kSlots> on = offered;
+  if (std::count(on.begin(), on.end(), true) < 4) on = {true, true, true, true, false, false};
+  if (featured >= 0 && featured < kSlots) on[static_cast<size_t>(featured)] = true;
   std::vector<int> shown;
-  for (int k = 0; k < 6 && static_cast<int>(shown.size()) < kMaxSlots; ++k)
-    if (offered[k]) shown.push_back(k);
-  if (featured < 0 || featured >= 6 || std::find(shown.begin(), shown.end(), featured) != shown.end()) return shown;
-  if (static_cast<int>(shown.size()) == kMaxSlots) shown.pop_back();
-  shown.insert(std::upper_bound(shown.begin(), shown.end(), featured), featured);
+  for (int k = 0; k < kSlots; ++k)
+    if (on[static_cast<size_t>(k)]) shown.push_back(k);
   return shown;
 }
 
@@ -47,20 +47,22 @@ void BottomBar::update() {
 
 void BottomBar::layout() {
   laidOutLevel_ = PlayedLevel();
-  std::array<bool, 6> offered{};
-  for (int k = 0; k < 6; ++k) offered[k] = LevelData::boosts[k];
+  std::array<bool, kSlots> offered{};
+  for (int k = 0; k < kSlots; ++k) offered[static_cast<size_t>(k)] = LevelData::boosts[static_cast<size_t>(k)];
   shown_ = ShownSlots(offered, featuredLevel_ == laidOutLevel_ ? featured_ : -1);
   const std::vector<int>& shown = shown_;
   for (engine::GameObject* s : slots)
     if (s) s->setActive(false);
+  const size_t places = std::min(slotX.size(), slotY.size());
+  const size_t first = places > shown.size() ? places - shown.size() : 0;
   for (size_t j = 0; j < shown.size(); ++j) {
     engine::GameObject* slot = shown[j] < static_cast<int>(slots.size()) ? slots[shown[j]] : nullptr;
     if (!slot) continue;
     slot->setActive(true);
-    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && j < slotX.size() && j < slotY.size())
-      rect->anchoredPosition = {slotX[j], slotY[j]};
-    if (BoostState* s = slot->getComponent<BoostState>())
-      s->SetLock(BoostState::SlotLocked(PlayedLevel(), static_cast<int>(j)));
+    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && first + j < places)
+      rect->anchoredPosition = {slotX[first + j], slotY[first + j]};
+    // Slots open by kind: the aim at level 8, the switch at 10, the colour ball at 12, all at 14.
+    if (BoostState* s = slot->getComponent<BoostState>()) s->SetLock(BoostState::SlotLocked(PlayedLevel(), shown[j]));
   }
   if (AddTenBall) AddTenBall->setActive(true);
 }

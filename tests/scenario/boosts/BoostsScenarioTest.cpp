@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasLayout.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
@@ -148,7 +149,7 @@ TEST_F(BoostBar, EachLevelWideBoostIsSpentOnceAndRefusedWhenAlreadyOn) {
 }
 
 TEST_F(BoostBar, LineAndUpRecolourTheLauncherBallOnlyWhenItIsPlainAndShakeOtherwise) {
-  open(14, "0/0/0/0/1/1", 0, {{"LineBallBoost", 1}, {"UpBallBoost", 1}});
+  open(14, "1/1/1/1/1/1", 0, {{"LineBallBoost", 1}, {"UpBallBoost", 1}});
   tapSlot(4);
   EXPECT_EQ(launcher(), BallColor::line);
   tapSlot(5);
@@ -240,15 +241,55 @@ TEST_F(BoostBar, ATapOnASlotUnderTheGameMenuSpendsNothingAndFiresNoBall) {
 
 TEST_F(BoostBar, SlotsOpenOneByOneFromLevelEight) {
   const std::map<int, std::string> open_by_level = {
-      {7, "LLLL"}, {8, "OLLL"}, {10, "OOLL"}, {12, "OOOL"}, {14, "OOOO"}};
+      {7, "LLLLLL"}, {8, "OLLLLL"}, {10, "OOLLLL"}, {12, "OOOLLL"}, {14, "OOOOOO"}};
   for (auto& [level, want] : open_by_level) {
-    open(level, "1/1/1/1/1/1", 0, {{"AimBoost", 1}, {"BombBallBoost", 1}});
+    open(level, "1/1/1/1/1/1", 0, {{"AimBoost", 1}, {"UpBallBoost", 1}});
     std::string got;
-    for (int k = 0; k < 4; ++k) got += slotState(k) && slotState(k)->lockflag ? 'L' : 'O';
+    for (int k = 0; k < 6; ++k) got += !slotState(k) ? '-' : slotState(k)->lockflag ? 'L' : 'O';
     EXPECT_EQ(got, want) << "level " << level;
-    EXPECT_EQ(slotState(4), nullptr);  // four slots at most
-    tapSlot(3);                        // the bomb slot: spent only where it is open
-    EXPECT_EQ(owned("BombBallBoost"), want[3] == 'O' ? 0 : 1) << "level " << level;
+    tapSlot(5);  // the up slot: spent only where it is open
+    EXPECT_EQ(owned("UpBallBoost"), want[5] == 'O' ? 0 : 1) << "level " << level;
+  }
+}
+
+TEST_F(BoostBar, TheBarShowsTheLevelsSlotsOrTheFourBasicOnes) {
+  const struct {
+    const char* offered;
+    const char* shown;  // per kind: S shown, - hidden
+  } cases[] = {
+      {"1/1/1/1/1/1", "SSSSSS"}, {"1/1/1/1/0/0", "SSSS--"}, {"0/1/1/1/1/0", "-SSSS-"},
+      {"1/0/1/0/1/1", "S-S-SS"}, {"0/0/0/0/1/1", "SSSS--"}, {"1/0/0/0/0/0", "SSSS--"},
+  };
+  for (const auto& c : cases) {
+    open(14, c.offered, 0);
+    std::string got;
+    for (int k = 0; k < 6; ++k) got += slotState(k) ? 'S' : '-';
+    EXPECT_EQ(got, c.shown) << c.offered;
+  }
+}
+
+TEST_F(BoostBar, SixSlotsFitBesideTheLauncherOnPhoneAndTabletScreens) {
+  for (engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+    open(14, "1/1/1/1/1/1", 0);
+    runner_->setScreen(screen);
+    runner_->runFrames(3);
+    const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    std::vector<engine::Rect> rects;
+    for (int k = 0; k < 6; ++k) {
+      ASSERT_NE(slotState(k), nullptr) << where;
+      engine::Rect r = engine::CanvasLayout::screenRectOf(*engine_->find(std::string("Canvas/BottomBar/BoostBar/") + kSlot[k] + "/Button"), screen);
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y) << where << " " << kSlot[k];
+      for (const engine::Rect& o : rects)
+        EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h) << where << " " << kSlot[k] << " overlaps its neighbour";
+      rects.push_back(r);
+    }
+    const engine::Camera* cam = engine::Camera::main(*engine_);
+    ASSERT_NE(cam, nullptr);
+    for (engine::GameObject* box : {mainscript::Instance->boxCatapult, mainscript::Instance->boxSecond}) {
+      const engine::Vec2 at = cam->worldToScreen(box->position().xy(), screen);
+      for (size_t k = 0; k < rects.size(); ++k)
+        EXPECT_FALSE(rects[k].contains(at)) << where << " " << kSlot[k] << " covers a launcher ball";
+    }
   }
 }
 
