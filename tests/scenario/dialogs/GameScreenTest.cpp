@@ -371,6 +371,18 @@ TEST_F(GameScreen, TheBackKeyLeavesTheTopmostDialogByItsWayBack) {
     EXPECT_FALSE(shown(std::string("Canvas/") + name)) << name;
     EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
   }
+  // The daily calendar, the lucky wheel and the rate offer have their own ways out: the key does
+  // nothing, even with the calendar under the wheel.
+  for (const char* name : {"DailyReawrd", "LuckyBonus", "RateDialog"}) {
+    ShowDialog(*engine_, name);
+    ASSERT_TRUE(idle()) << name;
+    back();
+    ASSERT_TRUE(idle()) << name;
+    EXPECT_TRUE(shown(std::string("Canvas/") + name)) << name;
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
+  }
+  for (const char* name : {"RateDialog", "LuckyBonus", "DailyReawrd"}) SetActiveAt(*engine_, std::string("Canvas/") + name, false);
+  ASSERT_TRUE(idle());
   back();
   ASSERT_TRUE(idle());
   EXPECT_EQ(engine_->scenes().activeSceneName(), "menu");
