@@ -13,6 +13,7 @@
 #include "app/ScreenIdle.h"
 #include "app/ScriptTarget.h"
 #include "board/BallCreator.h"
+#include "economy/InitScript.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +28,7 @@
 #include "play/boosts/BoostShop.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
+#include "ui/AnimationManager.h"
 #include "ui/Dialogs.h"
 
 #include "GameScreenTestSupport.h"
@@ -405,6 +407,38 @@ TEST_F(GameScreen, IdleWaitsForFadesAndCallsAHeldBoardUnderTheBoostShopIdle) {
   EXPECT_TRUE(fade->Fading());
   ASSERT_TRUE(idle());
   EXPECT_FLOAT_EQ(at("Canvas/GameMenuDialog/Image/Title")->getComponent<engine::Text>()->color.a, 1.0f);
+}
+
+TEST_F(GameScreen, ThePreLevelAndLostDialogsNameTheLevelsTarget) {
+  const struct {
+    int level;
+    const char* goal;  // the pre-level dialog on the map
+    const char* lost;  // the lost dialog
+  } cases[] = {
+      {1, "Clear Top for Collecting Blink Stars", "Clear top for collecting 6 blink stars"},
+      {12, "Rescue the Big Cherry Monster", "Rescue the Big Cherry Monster"},
+      {13, "Save all the baby pandas!", "You failed to save all the baby pandas!"},
+      {6, "Collect all the bamboos!", "You failed to collect all the bamboos!"},
+      {20, "Defeat the wolf to save the baby pandas!", "You failed to defeat the wolf!"},
+  };
+  const auto text = [&](const char* path) { return at(path)->getComponent<engine::Text>()->text; };
+  openMap();
+  for (const auto& c : cases) {
+    InitScript::Instance->PopupLevelPlayDialog(c.level);
+    ASSERT_TRUE(idle()) << c.level;
+    ASSERT_TRUE(shown("Canvas/MenuPlay/Image/TargetDescription")) << c.level;
+    EXPECT_EQ(text("Canvas/MenuPlay/Image/TargetDescription"), c.goal) << c.level;
+    tap("Canvas/MenuPlay/Image/Close");
+    ASSERT_TRUE(idle()) << c.level;
+  }
+  for (const auto& c : cases) {
+    open(c.level);
+    ASSERT_TRUE(WaitForBoard(*runner_)) << c.level;
+    AnimationManager::ShowGameFailed(*engine_);
+    ASSERT_TRUE(idle()) << c.level;
+    ASSERT_TRUE(shown("Canvas/MenuGameOver/Image/TargetDescriptionOver")) << c.level;
+    EXPECT_EQ(text("Canvas/MenuGameOver/Image/TargetDescriptionOver"), c.lost) << c.level;
+  }
 }
 
 }  // namespace
