@@ -164,6 +164,18 @@ TEST_F(GameScreen, ThePauseAndSettingsButtonsLeaveTheBoardFree) {
   }
 }
 
+TEST_F(GameScreen, TheBoostShopDimsThePauseAndSettingsButtons) {
+  open(30, {540, 960});
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  ASSERT_TRUE(idle());
+  for (const char* button : {"Canvas/BackButton", "Canvas/SettingsButton"}) {
+    std::string why;
+    EXPECT_FALSE(TapPointOf(*engine_, button, why)) << button << " takes a tap over the shop";
+    EXPECT_NE(why.find("BoostShop"), std::string::npos) << why;
+  }
+}
+
 TEST_F(GameScreen, TheTutorialPanelLeavesTheHelpPageFree) {
   const struct {
     int level;
