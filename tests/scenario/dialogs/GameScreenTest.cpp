@@ -215,6 +215,24 @@ TEST_F(GameScreen, ScorePopupsDrawUnderADialogsDimLayer) {
   EXPECT_LT(popup, dim) << "the number is drawn before (under) the dim layer";
 }
 
+TEST_F(GameScreen, ScorePopupsAtOnePlaceStackAndNeighboursStayPut) {
+  open(30, {540, 960});
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  mainscript* m = mainscript::Instance;
+  const float ball = 2 * BallCreator::ballradius;
+  // Two pots paying at once, and two balls popping side by side.
+  engine::GameObject* pots[] = {m->ShowFloatingNumber(m->popupScore, 300, {0, -4, 0}),
+                                m->ShowFloatingNumber(m->popupScore, 300, {0.1f, -4, 0})};
+  engine::GameObject* pops[] = {m->ShowFloatingNumber(m->popupScore, 10, {-ball, 2, 0}),
+                                m->ShowFloatingNumber(m->popupScore, 10, {0, 2, 0})};
+  const Vec2 screen = engine_->input().screenSize();
+  auto box = [&](engine::GameObject* o) { return engine::CanvasLayout::screenRectOf(*o, screen); };
+  for (engine::GameObject* o : {pots[0], pots[1], pops[0], pops[1]}) ASSERT_NE(o, nullptr);
+  const Rect a = box(pots[0]), b = box(pots[1]);
+  EXPECT_LE(b.y + b.h * 0.8f, a.y + 0.5f) << "the second 300 stands above the first, not on it";
+  EXPECT_FLOAT_EQ(box(pops[0]).y, box(pops[1]).y) << "numbers a ball apart keep their places";
+}
+
 TEST_F(GameScreen, ThePauseMenuHoldsTheLevelStillUntilItCloses) {
   open(30);
   ASSERT_TRUE(WaitForBoard(*runner_));
