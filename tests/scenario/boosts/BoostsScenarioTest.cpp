@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Text.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
@@ -250,6 +251,16 @@ TEST_F(BoostBar, SlotsOpenOneByOneFromLevelEight) {
     tapSlot(5);  // the up slot: spent only where it is open
     EXPECT_EQ(owned("UpBallBoost"), want[5] == 'O' ? 0 : 1) << "level " << level;
   }
+  // An open slot's badge reads the count, or "+" with none left to spend.
+  runner_->runFrames(2);
+  auto badge = [&](int kind) {
+    engine::GameObject* num = engine_->find(std::string("Canvas/BottomBar/BoostBar/") + kSlot[kind] + "/Num");
+    auto* text = num ? num->getComponentInChildren<engine::Text>(true) : nullptr;
+    return text ? text->text : "<no badge>";
+  };
+  EXPECT_EQ(badge(0), "1");
+  EXPECT_EQ(badge(1), "+");
+  EXPECT_EQ(badge(5), "+") << "the last up ball was spent";
 }
 
 TEST_F(BoostBar, TheBarShowsTheLevelsSlotsOrTheFourBasicOnes) {

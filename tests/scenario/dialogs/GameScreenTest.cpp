@@ -458,6 +458,7 @@ TEST_F(GameScreen, ThePreLevelAndLostDialogsNameTheLevelsTarget) {
     ASSERT_TRUE(idle()) << c.level;
     ASSERT_TRUE(shown("Canvas/MenuPlay/Image/TargetDescription")) << c.level;
     EXPECT_EQ(text("Canvas/MenuPlay/Image/TargetDescription"), c.goal) << c.level;
+    EXPECT_EQ(text("Canvas/MenuPlay/Image/Boosts/AimLineBoost/Num/Count"), "0") << "the map counts none as 0";
     tap("Canvas/MenuPlay/Image/Close");
     ASSERT_TRUE(idle()) << c.level;
   }
