@@ -1,18 +1,23 @@
 #include "play/boosts/BottomBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "fx/SoundBase.h"
+#include "board/BallCreator.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostShop.h"
 #include "play/boosts/BoostSpending.h"
 #include "play/boosts/BoostState.h"
+#include "play/mainscript.h"
 
 void BottomBar::readFields(engine::FieldReader& r) {
   slots = r.objects("slots");
@@ -40,6 +45,7 @@ void BottomBar::Feature(BoostType type) {
 void BottomBar::update() {
   if (!GamePlay::Instance || GamePlay::GameStatus() == GameState::BlockedGame) return;
   if (laidOutLevel_ != PlayedLevel()) layout();
+  clearLauncherBalls();
   for (size_t k = 0; k < slots.size(); ++k)
     if (BoostState* s = slots[k] ? slots[k]->getComponent<BoostState>() : nullptr)
       s->SetCount(BoostCount(static_cast<BoostType>(k)));
@@ -60,11 +66,38 @@ void BottomBar::layout() {
     if (!slot) continue;
     slot->setActive(true);
     if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && first + j < places)
-      rect->anchoredPosition = {slotX[first + j], slotY[first + j]};
+      rect->anchoredPosition = {slotX[first + j], slotY[first + j] + lift_};
     // Slots open by kind: the aim at level 8, the switch at 10, the colour ball at 12, all at 14.
     if (BoostState* s = slot->getComponent<BoostState>()) s->SetLock(BoostState::SlotLocked(PlayedLevel(), shown[j]));
   }
   if (AddTenBall) AddTenBall->setActive(true);
+}
+
+void BottomBar::clearLauncherBalls() {
+  engine::Engine& e = engine();
+  mainscript* m = mainscript::Instance;
+  const engine::Camera* cam = engine::Camera::main(e);
+  if (shown_.empty() || !m || !m->boxSecond || !cam) return;
+  const size_t kind = static_cast<size_t>(shown_.front());
+  engine::GameObject* slot = kind < slots.size() ? slots[kind] : nullptr;
+  auto* rect = slot ? slot->getComponent<engine::RectTransform>() : nullptr;
+  if (!rect || rect->sizeDelta.y <= 0) return;
+  const engine::Vec2 screen = e.input().screenSize();
+  const engine::Rect r = engine::CanvasLayout::screenRectOf(*slot, screen);
+  if (r.h <= 0) return;
+  // Screen y grows downwards, the row's units upwards. The row's bottom edge at its resting place
+  // must stay a little above the next ball's top (a tall screen puts the launcher higher).
+  const float unitsPerPixel = rect->sizeDelta.y / r.h;
+  const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
+  const float limit = cam->worldToScreen(m->boxSecond->position().xy(), screen).y - 1.25f * radius;
+  const float restingBottom = r.y + r.h + lift_ / unitsPerPixel;
+  const float lift = std::max(0.0f, (restingBottom - limit) * unitsPerPixel);
+  if (std::abs(lift - lift_) < 0.5f) return;
+  for (int k : shown_)
+    if (auto* sr = slots[static_cast<size_t>(k)] ? slots[static_cast<size_t>(k)]->getComponent<engine::RectTransform>() : nullptr)
+      sr->anchoredPosition.y += lift - lift_;
+  lift_ = lift;
+  e.markDirty();
 }
 
 namespace {

@@ -48,6 +48,9 @@ class BottomBar : public engine::Behaviour {
 
  private:
   void layout();
+  // Lifts the row above the launcher's next ball where a tall screen would put it over it.
+  void clearLauncherBalls();
+  float lift_ = 0;  // the row's lift, in its units
   int laidOutLevel_ = -1;
   int featured_ = -1, featuredLevel_ = -1;
   std::vector<int> shown_;

@@ -3,6 +3,7 @@
 // locks by level, and the combo meter paying a power ball from level 16.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -280,7 +281,7 @@ TEST_F(BoostBar, TheBarShowsTheLevelsSlotsOrTheFourBasicOnes) {
 }
 
 TEST_F(BoostBar, SixSlotsFitBesideTheLauncherOnPhoneAndTabletScreens) {
-  for (engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+  for (engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
     open(14, "1/1/1/1/1/1", 0);
     runner_->setScreen(screen);
     runner_->runFrames(3);
@@ -291,15 +292,22 @@ TEST_F(BoostBar, SixSlotsFitBesideTheLauncherOnPhoneAndTabletScreens) {
       engine::Rect r = engine::CanvasLayout::screenRectOf(*engine_->find(std::string("Canvas/BottomBar/BoostBar/") + kSlot[k] + "/Button"), screen);
       EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y) << where << " " << kSlot[k];
       for (const engine::Rect& o : rects)
-        EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h) << where << " " << kSlot[k] << " overlaps its neighbour";
+        EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h)
+            << where << " " << kSlot[k] << " overlaps its neighbour";
       rects.push_back(r);
     }
+    // The launcher ball and the next one stay in the open: no slot reaches into either.
     const engine::Camera* cam = engine::Camera::main(*engine_);
     ASSERT_NE(cam, nullptr);
+    const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
     for (engine::GameObject* box : {mainscript::Instance->boxCatapult, mainscript::Instance->boxSecond}) {
-      const engine::Vec2 at = cam->worldToScreen(box->position().xy(), screen);
-      for (size_t k = 0; k < rects.size(); ++k)
-        EXPECT_FALSE(rects[k].contains(at)) << where << " " << kSlot[k] << " covers a launcher ball";
+      const engine::Vec2 c = cam->worldToScreen(box->position().xy(), screen);
+      for (size_t k = 0; k < rects.size(); ++k) {
+        const engine::Rect& r = rects[k];
+        const float nx = std::clamp(c.x, r.x, r.x + r.w), ny = std::clamp(c.y, r.y, r.y + r.h);
+        EXPECT_GT((nx - c.x) * (nx - c.x) + (ny - c.y) * (ny - c.y), radius * radius)
+            << where << " " << kSlot[k] << " covers a launcher ball";
+      }
     }
   }
 }
