@@ -1,5 +1,8 @@
 #include "bot/AimOptions.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -61,12 +64,30 @@ struct SweepBoard {
   int stepsInside(double x, double y, double dx, double dy, int row, int col, float left, float right) const {
     return sure ? sure->stepsInside(x, y, dx, dy, row, col, left, right) : 0;
   }
+  // Cells read, when a memo keeps them (a cell read again at once is noted once).
+  std::vector<std::pair<uint32_t, bool>>* reads = nullptr;
   bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
-    return taken[static_cast<size_t>(row) * static_cast<size_t>(g.columns) + static_cast<size_t>(col)] != 0;
+    auto i = static_cast<uint32_t>(row * g.columns + col);
+    bool held = taken[i] != 0;
+    if (reads && (reads->empty() || reads->back().first != i)) reads->emplace_back(i, held);
+    return held;
   }
 };
+
+bool sameBits(engine::Vec2 a, engine::Vec2 b) {
+  return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+         std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
+}
+
+// The numbers of the grid the tracing reads (all of them: the path is a function of these, its
+// start and target, and the cells it reads).
+void geometryOf(const ShotGrid& g, float (&out)[8]) {
+  const float v[8] = {g.ballradius, g.cuowei, g.baseX, g.baseY, g.leftWall, g.rightWall,
+                      static_cast<float>(g.columns), static_cast<float>(g.maxRow)};
+  std::copy(std::begin(v), std::end(v), std::begin(out));
+}
 
 // What stays the same for every angle of one sweep: the board, the launcher and the camera.
 struct Sweep {
@@ -100,7 +121,7 @@ struct Sweep {
     ready = true;
   }
 
-  bool aim(float angle, AimOption& out) const {
+  bool aim(float angle, AimOption& out, AimMemo::Path* memo = nullptr, AimMemo* counts = nullptr) const {
     if (!ready) return false;
     engine::Vec2 screenSize = e.input().screenSize();
     engine::Vec2 world = AimPoint(launcher, angle, kBotAimDistance);
@@ -109,13 +130,50 @@ struct Sweep {
     engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
     if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
-    SweepBoard board{grid, taken, sure ? &*sure : nullptr};
-    ShotPathResult path = TraceShotPathOn(grid, board, ballStart, P, kNoReboundLimit);
-    if (!path.landed()) return false;
+    int row = -1, col = -1;
+    if (memo && counts && sameAsBefore(*memo, P)) {
+      ++counts->reused;
+      row = memo->row;
+      col = memo->col;
+    } else {
+      SweepBoard board{grid, taken, sure ? &*sure : nullptr};
+      if (memo && counts && !taken.empty()) {
+        ++counts->traced;
+        memo->traced = false;
+        memo->reads.clear();
+        board.reads = &memo->reads;
+      }
+      ShotPathResult path = TraceShotPathOn(grid, board, ballStart, P, kNoReboundLimit);
+      row = path.row;
+      col = path.col;
+      if (board.reads) {
+        memo->traced = true;
+        geometryOf(grid, memo->geometry);
+        memo->start = ballStart;
+        memo->target = P;
+        memo->row = row;
+        memo->col = col;
+      }
+    }
+    if (row < 0 || col < 0) return false;
     out.angle = angle;
     out.screen = screen;
-    out.row = path.row;
-    out.col = path.col;
+    out.row = row;
+    out.col = col;
+    return true;
+  }
+
+  // True when the path kept in the memo was traced over the same geometry, start and target and
+  // every cell it read still reads the same: tracing it again would give the same landing.
+  bool sameAsBefore(const AimMemo::Path& memo, engine::Vec2 target) const {
+    if (!memo.traced || taken.empty()) return false;
+    float geometry[8];
+    geometryOf(grid, geometry);
+    // Bit for bit: a signed zero or a last bit may lead the steps elsewhere.
+    if (std::memcmp(geometry, memo.geometry, sizeof geometry) != 0) return false;
+    if (!sameBits(memo.start, ballStart) || !sameBits(memo.target, target)) return false;
+    for (const auto& [cell, held] : memo.reads)
+      if ((taken[cell] != 0) != held) return false;
     return true;
   }
 
@@ -139,13 +197,17 @@ struct Sweep {
 
 bool AimAt(engine::Engine& e, float angle, AimOption& out) { return Sweep(e).aim(angle, out); }
 
-std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles) {
+std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles, AimMemo* memo) {
   std::vector<AimOption> out;
   out.reserve(angles.size());
   Sweep sweep(e);
   if (angles.size() > 1) sweep.takeBoard();
+  if (memo && memo->angles != angles) {
+    memo->angles = angles;
+    memo->paths.assign(angles.size(), {});
+  }
   AimOption a;
-  for (float angle : angles)
-    if (sweep.aim(angle, a)) out.push_back(a);
+  for (size_t i = 0; i < angles.size(); ++i)
+    if (sweep.aim(angles[i], a, memo ? &memo->paths[i] : nullptr, memo)) out.push_back(a);
   return out;
 }

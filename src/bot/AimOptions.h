@@ -1,6 +1,7 @@
 #pragma once
 // The aims open to the bot: for each angle of a sweep, the pointer point the shot is fired at, whether
 // the firing rules take it, and the cell the game's own path tracing lands it in.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,5 +30,22 @@ std::vector<float> AimSweep(float step, float limit);
 engine::Vec2 AimScreenPoint(engine::Engine& e, float angle);
 // The aim at an angle when the firing rules take it and its path lands; false otherwise.
 bool AimAt(engine::Engine& e, float angle, AimOption& out);
-// Every angle of the list that fires and lands, in list order.
-std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles);
+// What each angle's path tracing of a sweep read and where it landed, kept by a bot from one sweep to
+// the next over the same angles: a path whose geometry is the same and whose cells read the same
+// lands where it did, so it is not traced again.
+struct AimMemo {
+  struct Path {
+    bool traced = false;
+    float geometry[8] = {};                 // the grid's numbers (see AimOptions.cpp)
+    engine::Vec2 start{}, target{};         // ball start and aim point in the world
+    std::vector<std::pair<uint32_t, bool>> reads;  // cell index and whether it held a ball, in order
+    int row = -1, col = -1;                 // the landing cell, (-1, -1) when the path lands nowhere
+  };
+  std::vector<float> angles;  // the sweep the paths belong to
+  std::vector<Path> paths;    // by angle
+  long traced = 0, reused = 0;  // how many paths each sweep traced and took again (for measuring)
+};
+
+// Every angle of the list that fires and lands, in list order. A memo, when given, takes the paths of
+// the previous sweep that nothing changed under and keeps this sweep's for the next.
+std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& angles, AimMemo* memo = nullptr);

@@ -115,7 +115,7 @@ class GreedyBot : public BotStrategy {
   BotMove choose(engine::Engine& e) override {
     ball* first = ballOf(LauncherBall());
     if (!first) return {};
-    std::vector<AimOption> aims = AimOptions(e, sweep_);
+    std::vector<AimOption> aims = AimOptions(e, sweep_, &memo_);
     Judge judge(e, aims);
     auto mine = judge.best(*first, true, rng_);
     if (!mine) return {};
@@ -133,6 +133,7 @@ class GreedyBot : public BotStrategy {
   engine::Random rng_;
   bool swap_;
   std::vector<float> sweep_;
+  AimMemo memo_;  // the last sweep's paths, taken again where the board under them is the same
 };
 }  // namespace
 

@@ -86,6 +86,7 @@ class Behaviour : public Component {
   // Marks the behaviour enabled and active: onEnable now, start before its first update.
   void becameEnabled();
   friend class Engine;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -99,6 +100,7 @@ class Behaviour : public Component {
   static constexpr uint8_t kLateUpdateEmpty = 4;
   uint8_t emptyHooks_ = 0;
   size_t engineIndex_ = 0;
+  uint32_t routines_ = 0;  // the scheduler's entries this behaviour owns (finished ones until swept)
   // Where the behaviour sits in the engine's list of each frame hook (fixed, update, late), or
   // kNoHookIndex once that hook was found empty or the behaviour left.
   static constexpr size_t kNoHookIndex = ~size_t{0};

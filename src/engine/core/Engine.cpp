@@ -100,6 +100,24 @@ void walk(const std::vector<std::unique_ptr<GameObject>>& list, const std::funct
 }
 }  // namespace
 
+void Engine::tagAdded(GameObject* object) {
+  if (object->tagId() >= byTag_.size()) byTag_.resize(object->tagId() + 1);
+  std::vector<GameObject*>& list = byTag_[object->tagId()];
+  object->tagIndex_ = list.size();
+  list.push_back(object);
+}
+
+void Engine::tagRemoved(GameObject* object) {
+  // The lists are unordered (a lookup puts what it finds in walk order): the last entry takes the place.
+  if (object->tagId() >= byTag_.size()) return;
+  std::vector<GameObject*>& list = byTag_[object->tagId()];
+  size_t i = object->tagIndex_;
+  if (i >= list.size() || list[i] != object) return;
+  list[i] = list.back();
+  list[i]->tagIndex_ = i;
+  list.pop_back();
+}
+
 GameObject* Engine::find(std::string_view nameOrPath) const {
   auto& sm = const_cast<SceneManager&>(scenes_);
   size_t slash = nameOrPath.find('/');
@@ -141,6 +159,7 @@ std::vector<size_t> Engine::treePath(const GameObject& object) const {
     const auto& siblings = o->parent()->children();
     size_t i = 0;
     while (i < siblings.size() && siblings[i].get() != o) ++i;
+    if (i == siblings.size()) return {};  // taken out of its parent (being deleted)
     path.push_back(i);
   }
   if (int s = scenes_.indexOf(o->scene_); s >= 0) {
@@ -165,8 +184,38 @@ void Engine::nameRemoved(GameObject* object) {
   if (it->second.empty()) byName_.erase(it);
 }
 
+bool Engine::taggedInWalkOrder(std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) const {
+  // Past this many objects of a tag, ordering them costs more than the walk.
+  constexpr size_t kIndexedCandidates = 64;
+  uint32_t id = TagTable::kUntagged;
+  if (!tags_.find(tag, id)) return true;  // no object ever had it
+  if (id == TagTable::kUntagged) return false;
+  if (id >= byTag_.size()) return true;
+  const std::vector<GameObject*>& list = byTag_[id];
+  if (list.size() > kIndexedCandidates) return false;
+  std::vector<std::pair<std::vector<size_t>, GameObject*>> found;
+  for (GameObject* o : list) {
+    // The walk goes down active objects only.
+    bool active = true;
+    for (const GameObject* a = o; a && active; a = a->parent()) active = a->activeInHierarchy();
+    if (!active) continue;
+    std::vector<size_t> path = treePath(*o);
+    if (!path.empty()) found.emplace_back(std::move(path), o);
+  }
+  if (found.empty()) return true;
+  auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (firstOnly) {
+    out.push_back(std::min_element(found.begin(), found.end(), earlier)->second);
+    return true;
+  }
+  std::sort(found.begin(), found.end(), earlier);
+  for (auto& f : found) out.push_back(f.second);
+  return true;
+}
+
 GameObject* Engine::findWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
+  if (taggedInWalkOrder(tag, out, true)) return out.empty() ? nullptr : out[0];
   for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) {
     collectTag(s->roots(), tag, out, true);
     if (!out.empty()) return out[0];
@@ -176,6 +225,7 @@ GameObject* Engine::findWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
+  if (taggedInWalkOrder(tag, out, false)) return out;
   for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) collectTag(s->roots(), tag, out, false);
   return out;
 }

@@ -149,6 +149,9 @@ class Engine {
   // or going away.
   void nameAdded(GameObject* object);
   void nameRemoved(GameObject* object);
+  // Keeps the tagged objects (any tag but "Untagged") findable by tag, as names are.
+  void tagAdded(GameObject* object);
+  void tagRemoved(GameObject* object);
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
   void queueAwake(Behaviour* b);
@@ -170,6 +173,9 @@ class Engine {
   void dropFromHook(Hook hook, Behaviour* b);
   void compactHooks();
   void deliverDestroyHooks(GameObject& object);
+  // The active objects with the tag, in walk order (all of them, or the first only), read from the
+  // tag index; false when the index does not answer for the tag ("Untagged", or too many objects).
+  bool taggedInWalkOrder(std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) const;
 
   struct SystemEntry {
     TypeId type;
@@ -193,6 +199,7 @@ class Engine {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
+  std::vector<std::vector<GameObject*>> byTag_;  // by tag id; "Untagged" objects are not kept
   size_t nullHooks_[kHookCount] = {};
   std::vector<Handle<GameObject>> pendingDestroy_;
   struct Timed {

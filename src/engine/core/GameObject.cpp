@@ -16,6 +16,7 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() {
   engine_->nameRemoved(this);
+  if (tagId_ != TagTable::kUntagged) engine_->tagRemoved(this);
   // Children first, then components (each told it is leaving).
   children_.clear();
   for (auto& c : components_) c->onDetach();
@@ -179,8 +180,10 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::setTag(std::string tag) {
+  if (tagId_ != TagTable::kUntagged) engine_->tagRemoved(this);
   tagId_ = engine_->tags().intern(tag);
   tag_ = std::move(tag);
+  if (tagId_ != TagTable::kUntagged) engine_->tagAdded(this);
 }
 
 Component* GameObject::findComponent(TypeId type) const {

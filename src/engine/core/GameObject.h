@@ -169,6 +169,7 @@ class GameObject : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   uint32_t tagId_ = 0;  // TagTable::kUntagged
+  size_t tagIndex_ = 0;  // place in the engine's list of its tag (tagged objects only)
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when placed

@@ -57,11 +57,11 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> parent) n
   return handle_;
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<>) const {
+void WaitAwaiter::await_suspend(std::coroutine_handle<>) {
   RoutineEntry* e = gCurrent;
   if (!e) return;
   e->wait = kind;
-  e->condition = condition;
+  e->condition = std::move(condition);
   e->until = amount;
   e->frame = 0;
 }
@@ -87,6 +87,7 @@ RoutineHandle RoutineScheduler::start(Routine routine, Behaviour* owner) {
   entry->id = nextId_++;
   entry->owner = Handle<Behaviour>(owner);
   entry->hasOwner = owner != nullptr;
+  if (owner) ++owner->routines_;
   entry->root = routine.release();
   entry->top = entry->root;
   RoutineEntry& e = *entry;
@@ -107,7 +108,10 @@ void RoutineScheduler::resume(RoutineEntry& e) {
   e.running = false;
   gCurrent = prevEntry;
   gCurrentScheduler = prevScheduler;
-  if (e.finished || e.stopped) return;
+  if (e.finished || e.stopped) {
+    sweepDue_ = true;
+    return;
+  }
   // Record when a time or frame wait ends, measured from the moment it was asked for.
   switch (e.wait) {
     case WaitKind::Seconds: e.until = *clock_.time + e.until; break;
@@ -119,17 +123,19 @@ void RoutineScheduler::resume(RoutineEntry& e) {
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
   for (auto& e : entries_)
-    if (e->id == handle.id()) e->stopped = true;
+    if (e->id == handle.id()) e->stopped = sweepDue_ = true;
   if (!gCurrent) sweep();
 }
 
 void RoutineScheduler::stopAll(const Behaviour* owner) {
-  // A behaviour without routines (most of them) leaves nothing to sweep.
+  // A behaviour without routines (most of them) has nothing to stop. (A behaviour always stops its
+  // routines as it goes, so no entry outlives its owner unstopped.)
+  if (owner && owner->routines_ == 0) return;
   bool dead = false;
   for (auto& e : entries_) {
     if (e->hasOwner) {
       Behaviour* o = e->owner.get();
-      if (o == owner || !o) e->stopped = true;
+      if (o == owner || !o) e->stopped = sweepDue_ = true;
     }
     dead = dead || ((e->stopped || e->finished) && !e->running);
   }
@@ -137,7 +143,7 @@ void RoutineScheduler::stopAll(const Behaviour* owner) {
 }
 
 void RoutineScheduler::clear() {
-  for (auto& e : entries_) e->stopped = true;
+  for (auto& e : entries_) e->stopped = sweepDue_ = true;
   if (!gCurrent) sweep();
 }
 
@@ -149,18 +155,26 @@ bool RoutineScheduler::running(uint64_t id) const {
 
 bool RoutineScheduler::due(const RoutineEntry& e, bool endOfFrame, bool physics) const {
   if (e.stopped || e.finished || e.running) return false;
-  if (e.hasOwner && !e.owner) return false;
-  if (endOfFrame) return e.wait == WaitKind::EndOfFrame;
-  if (physics) return e.wait == WaitKind::PhysicsStep;
+  // The wait is read first (plain numbers); the owner's handle only for a wait that is over, and a
+  // condition is asked only of a routine whose owner lives.
   constexpr double kEps = 1e-9;
-  switch (e.wait) {
-    case WaitKind::Seconds: return *clock_.time + kEps >= e.until;
-    case WaitKind::RealSeconds: return *clock_.unscaledTime + kEps >= e.until;
-    case WaitKind::NextFrame: return *clock_.frame >= e.frame;
-    case WaitKind::Condition: return !e.condition || e.condition();
-    case WaitKind::None: return true;
-    default: return false;
+  bool over = false;
+  if (endOfFrame) {
+    over = e.wait == WaitKind::EndOfFrame;
+  } else if (physics) {
+    over = e.wait == WaitKind::PhysicsStep;
+  } else {
+    switch (e.wait) {
+      case WaitKind::Seconds: over = *clock_.time + kEps >= e.until; break;
+      case WaitKind::RealSeconds: over = *clock_.unscaledTime + kEps >= e.until; break;
+      case WaitKind::NextFrame: over = *clock_.frame >= e.frame; break;
+      case WaitKind::Condition:
+      case WaitKind::None: over = true; break;
+      default: break;
+    }
   }
+  if (!over || (e.hasOwner && !e.owner)) return false;
+  return e.wait != WaitKind::Condition || !e.condition || e.condition();
 }
 
 void RoutineScheduler::runPhase(bool endOfFrame, bool physics) {
@@ -170,7 +184,7 @@ void RoutineScheduler::runPhase(bool endOfFrame, bool physics) {
     RoutineEntry& e = *entries_[i];
     if (due(e, endOfFrame, physics)) resume(e);
   }
-  sweep();
+  if (sweepDue_) sweep();
 }
 
 void RoutineScheduler::nextTimedWake(double& scaled, double& unscaled) const {
@@ -187,6 +201,7 @@ void RoutineScheduler::runEndOfFramePhase() { runPhase(true, false); }
 void RoutineScheduler::runPhysicsPhase() { runPhase(false, true); }
 
 void RoutineScheduler::sweep() {
+  sweepDue_ = false;
   std::vector<Routine::Handle> dead;
   size_t w = 0;
   for (size_t r = 0; r < entries_.size(); ++r) {
@@ -194,6 +209,8 @@ void RoutineScheduler::sweep() {
     // Routines whose owner is gone stop too.
     if (e->hasOwner && !e->owner) e->stopped = true;
     if ((e->stopped || e->finished) && !e->running) {
+      if (e->hasOwner)
+        if (Behaviour* o = e->owner.get()) --o->routines_;
       dead.push_back(e->root);
       continue;
     }

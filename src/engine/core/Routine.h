@@ -101,7 +101,8 @@ struct WaitAwaiter {
   double amount = 0;
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<>) const;
+  // Hands the wait (and its condition) to the routine's entry.
+  void await_suspend(std::coroutine_handle<>);
   void await_resume() const noexcept {}
 };
 
@@ -116,6 +117,7 @@ inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 // Waits until after the next fixed physics step.
 inline WaitAwaiter nextPhysicsStep() { return {WaitKind::PhysicsStep, 0, {}}; }
 // Waits until the condition holds (checked once per frame in the routine phase; at once if true).
+// The condition moves into the waiting routine: await each waitUntil value once.
 inline WaitAwaiter waitUntil(std::function<bool()> condition) {
   return {WaitKind::Condition, 0, std::move(condition)};
 }
@@ -179,6 +181,7 @@ class RoutineScheduler {
   void runPhase(bool endOfFrame, bool physics);
 
   Clock clock_;
+  bool sweepDue_ = false;  // an entry finished or was stopped since the last sweep
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
   uint64_t nextId_ = 1;
 };

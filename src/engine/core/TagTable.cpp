@@ -13,4 +13,11 @@ uint32_t TagTable::intern(std::string_view tag) {
   return id;
 }
 
+bool TagTable::find(std::string_view tag, uint32_t& id) const {
+  auto it = ids_.find(std::string(tag));
+  if (it == ids_.end()) return false;
+  id = it->second;
+  return true;
+}
+
 }  // namespace engine

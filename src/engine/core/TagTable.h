@@ -17,6 +17,8 @@ class TagTable {
   TagTable();
   // The id of the text, handed out on first sight (ids count up from 0 with no gaps).
   uint32_t intern(std::string_view tag);
+  // The id of a text met before; false for a text never met.
+  bool find(std::string_view tag, uint32_t& id) const;
   // How many ids were handed out.
   uint32_t size() const { return static_cast<uint32_t>(texts_.size()); }
   // The text of an id handed out before.

@@ -1,5 +1,5 @@
 // The bot on the real game: a level it wins every time, one it can never win, the same report for
-// the same seed, and the cell lookup the bot's aim tracing leans on.
+// the same seed, the cell lookup the bot's aim tracing leans on, and the paths it keeps between shots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,9 @@
 #include "SimPool.h"
 #include "SimStats.h"
 #include "StarsFile.h"
+#include "app/HeadlessShots.h"
 #include "board/BallCreator.h"
+#include "bot/AimOptions.h"
 #include "bot/BotSession.h"
 
 namespace {
@@ -132,6 +134,33 @@ TEST(BotLevels, CellLookupAgreesWithAScanOfEveryCell) {
     }
   }
   EXPECT_GT(checked, 100000);
+}
+
+// The greedy bot keeps each angle's path from one shot to the next and takes it again when nothing it
+// read changed: over shots that pop and drop balls, every sweep must equal one traced afresh.
+TEST(BotLevels, KeptPathsGiveTheSweepAFreshTracingGives) {
+  BotSession session;
+  std::string error;
+  ASSERT_TRUE(session.open({13, ""}, 1, assetsDir(), error)) << error;
+  engine::Engine& e = session.engine();
+  const std::vector<float> angles = AimSweep(0.5f, 74.5f);
+  AimMemo memo;
+  for (int shot = 0; shot < 6 && !LevelOver(); ++shot) {
+    WaitForBoard(session.runner());
+    if (!BoardIdle()) break;
+    std::vector<AimOption> kept = AimOptions(e, angles, &memo), fresh = AimOptions(e, angles);
+    ASSERT_EQ(kept.size(), fresh.size()) << "shot " << shot;
+    for (size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(kept[i].angle, fresh[i].angle) << "shot " << shot;
+      EXPECT_EQ(std::make_pair(kept[i].row, kept[i].col), std::make_pair(fresh[i].row, fresh[i].col))
+          << "shot " << shot << " angle " << fresh[i].angle;
+    }
+    ASSERT_FALSE(fresh.empty());
+    // Shots spread over the board, so later sweeps meet both changed and unchanged paths.
+    FireShot(session.runner(), fresh[(fresh.size() * (1 + 2 * shot)) / 12].angle);
+  }
+  EXPECT_GT(memo.reused, 0) << "no path was taken again";
+  EXPECT_GT(memo.traced, static_cast<long>(angles.size())) << "no path was traced again after a shot";
 }
 
 TEST(StarsFile, ReplacesOnlyTheStarsLine) {

@@ -122,6 +122,52 @@ TEST_F(EngineFixture, FindByNamePathAndTag) {
   EXPECT_EQ(canvas->find("BottomBar/AddTenBall"), add) << "child lookup includes inactive ones";
 }
 
+// The tag lookups answer from an index of tagged objects; they must give what a walk of the tree
+// gives (active objects only, in walk order) through moves, reorders, retags, hides and destroys.
+TEST_F(EngineFixture, TagLookupsMatchTheWalkThroughChanges) {
+  auto walked = [&](std::string_view tag) {
+    std::vector<GameObject*> out;
+    engine.forEachObject([&](GameObject& o) {
+      bool active = true;
+      for (const GameObject* a = &o; a; a = a->parent()) active = active && a->activeSelf();
+      if (active && o.compareTag(tag)) out.push_back(&o);
+    });
+    return out;
+  };
+  GameObject* board = engine.createObject("board");
+  GameObject* falls = engine.createObject("falls");
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 6; ++i) {
+    balls.push_back(engine.createObject("b" + std::to_string(i), board));
+    balls.back()->setTag(i % 2 ? "Ball" : "red");
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"as made", [] {}},
+      {"last moved first", [&] { balls[5]->setSiblingIndex(0); }},
+      {"one falls to a root", [&] { balls[3]->setParent(nullptr); }},
+      {"one under a later root", [&] { balls[1]->setParent(falls); }},
+      {"retagged", [&] { balls[0]->setTag("Ball"); }},
+      {"untagged", [&] { balls[5]->setTag("Untagged"); }},
+      {"parent hidden", [&] { board->setActive(false); }},
+      {"parent shown", [&] { board->setActive(true); }},
+      {"one destroyed", [&] {
+         engine.destroy(balls[0]);
+         engine.applyDestroys();
+       }},
+      {"many more than the index orders", [&] {
+         for (int i = 0; i < 80; ++i) engine.createObject("m", i % 2 ? falls : board)->setTag("Ball");
+       }},
+  };
+  for (const auto& [what, apply] : steps) {
+    apply();
+    for (const char* tag : {"Ball", "red", "Untagged", "never"}) {
+      std::vector<GameObject*> want = walked(tag);
+      EXPECT_EQ(engine.findAllWithTag(tag), want) << what << ", tag " << tag;
+      EXPECT_EQ(engine.findWithTag(tag), want.empty() ? nullptr : want[0]) << what << ", tag " << tag;
+    }
+  }
+}
+
 TEST_F(EngineFixture, WorldTransformThroughParents) {
   GameObject* parent = engine.createObject("p");
   parent->setLocalPosition({10, 0});

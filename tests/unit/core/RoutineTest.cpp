@@ -122,6 +122,18 @@ TEST_F(RoutineFixture, StopsWhenOwnerDeactivatedOrDestroyed) {
   engine.destroy(host->gameObject());
   engine.runFrame();
   EXPECT_FALSE(h2.running());
+
+  // Routines of the owner that ended and were cleared away before do not hide a live one.
+  Host* other = engine.createObject("other")->addComponent<Host>();
+  other->startRoutine(child(other));
+  other->startRoutine(child(other));
+  engine.runFrames(2);
+  int ticks3 = 0;
+  auto h3 = other->startRoutine(forever(&ticks3));
+  other->gameObject()->setActive(false);
+  EXPECT_FALSE(h3.running());
+  engine.runFrames(2);
+  EXPECT_EQ(ticks3, 1);
 }
 
 TEST_F(RoutineFixture, WaitUntilAndWaitForAnotherRoutine) {
