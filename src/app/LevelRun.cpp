@@ -210,7 +210,8 @@ int runHeadlessLevel(const LevelRunOptions& o) {
   std::vector<ShotOutcome> shots;
   if (o.shots.any()) shots = RunShotPlan(runner, o.shots);
   // The screen as the player then sees it: a dialog's count-in (the win dialog's stars and score) done.
-  if (o.untilIdle) {
+  // A bot's game shot as a picture ends there too, as with --until-idle.
+  if (o.untilIdle || (o.shots.bot && !a.screenshot.empty())) {
     std::string busy;
     if (!RunUntilScreenIdle(runner, kLevelIdleFrameLimit, busy))
       std::fprintf(stderr, "plinkora: the screen was still busy with %s\n", busy.c_str());

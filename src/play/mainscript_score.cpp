@@ -1,5 +1,7 @@
 // Score and combos: points go to the level's score and float up as numbers; a combo that ends sends
 // the creatures away and resets the pots' multiplier.
+#include <cmath>
+
 #include "board/BallCreator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,34 @@ engine::Text* firstText(engine::GameObject* o) {
   for (const auto& c : o->children())
     if (auto* t = firstText(c.get())) return t;
   return nullptr;
+}
+
+// About how wide a number's text stands, in canvas units.
+float textWidth(const engine::Text& t) { return 0.6f * t.fontSize * static_cast<float>(t.text.size()); }
+
+// Numbers that would run together stack: the new one (already placed and written) goes up above
+// any number still shown where it stands.
+void standClear(engine::GameObject& number, engine::RectTransform& rect, const engine::GameObject& layer) {
+  const engine::Text* text = firstText(&number);
+  if (!text) return;
+  const float h = rect.sizeDelta.y * 0.8f;
+  for (int pass = 0; pass < 8; ++pass) {
+    bool moved = false;
+    for (const auto& c : layer.children()) {
+      engine::GameObject* other = c.get();
+      if (other == &number || !other->activeSelf()) continue;
+      const auto* r = other->getComponent<engine::RectTransform>();
+      const engine::Text* t = firstText(other);
+      if (!r || !t) continue;
+      const engine::Vec2 q = r->anchoredPosition + other->localPosition().xy();
+      const engine::Vec2 at = rect.anchoredPosition;
+      if (std::abs(q.x - at.x) < (textWidth(*text) + textWidth(*t)) / 2 && std::abs(q.y - at.y) < h) {
+        rect.anchoredPosition.y = q.y + h;
+        moved = true;
+      }
+    }
+    if (!moved) return;
+  }
 }
 
 }  // namespace
@@ -47,6 +77,7 @@ engine::GameObject* mainscript::ShowFloatingNumber(const std::string& templatePa
     o->setLocalPosition({0, 0, 0});
   }
   if (engine::Text* t = firstText(o)) t->setText(std::to_string(value));
+  if (rect && canvasScore) standClear(*o, *rect, *canvasScore);
   e.destroy(o, kPopupLife);
   return o;
 }

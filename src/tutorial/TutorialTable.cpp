@@ -44,7 +44,7 @@ bool parseEntry(const Json& o, TutorialEntry& t, std::string& why) {
     if (t.row < 0 || t.col < 0 || t.col > 10) return why = "\"cell\" lies off the board", false;
   }
   if (o.contains("slot")) {
-    if (!readInt(o, "slot", t.slot) || t.slot < 0 || t.slot > 3) return why = "\"slot\" must be 0..3", false;
+    if (!readInt(o, "slot", t.slot) || t.slot < 0 || t.slot > 5) return why = "\"slot\" must be 0..5", false;
     t.place = TutorialEntry::Place::Slot;
   }
   if (auto s = o.find("at"); s != o.end()) {

@@ -38,17 +38,6 @@ void openLivesShop(engine::Engine& e) {
   AnimationManager::OpenBoostShop(e, BoostType::FullLifes);
 }
 
-// What the pre-level dialog says the level asks for.
-std::string goalText(ModeGame mode) {
-  switch (mode) {
-    case ModeGame::Rounded: return "Free the heart of the wheel!";
-    case ModeGame::Animals: return "Free the baby pandas!";
-    case ModeGame::Food: return "Collect the bamboo!";
-    case ModeGame::Boss: return "Beat the wolf!";
-    default: return "Clear the top row!";
-  }
-}
-
 // Credits the time away before a retry, when it brings a life: the countdown itself is left for the
 // map to count, so the same time is never credited twice.
 void CheckLifeToAdd() {
@@ -89,7 +78,8 @@ void AnimationManager::onEnable() {
     int n = GameDataManager::getInstance()->LoadLevelStarsCount(level);
     for (int i = 1; i <= 3; ++i) show("Image/Stars/Star" + std::to_string(i), i <= n);
     SetChildText(gameObject(), "Image/Title", "Level " + std::to_string(level));
-    SetChildText(gameObject(), "Image/Goal", goalText(LevelData::GetTarget(level)));
+    // The level's summary gives the target its text ("TargetDescription") and icon.
+    LevelData::GetTarget(level);
   }
   if (name() == "MenuComplete") {
     show("Image/Stars/Star_PS", false);

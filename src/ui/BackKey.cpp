@@ -53,17 +53,19 @@ bool AdCoversScreen(engine::Engine& e) {
   return o && o->activeInHierarchy();
 }
 
-bool BackToTopmostDialog(engine::Engine& e) {
+engine::GameObject* TopmostDialog(engine::Engine& e) {
   engine::GameObject* canvas = FindAny(e, "Canvas");
-  if (!canvas) return false;
+  if (!canvas) return nullptr;
   // Later children draw over earlier ones: the last shown dialog is the one on top.
   auto& children = canvas->children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    engine::GameObject* o = it->get();
-    std::string_view button = BackButtonOf(o->name());
-    if (button.empty() || !o->activeSelf()) continue;
-    press(*o, button);
-    return true;
-  }
-  return false;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (engine::GameObject* o = it->get(); o->activeSelf() && !BackButtonOf(o->name()).empty()) return o;
+  return nullptr;
+}
+
+bool BackToTopmostDialog(engine::Engine& e) {
+  engine::GameObject* top = TopmostDialog(e);
+  if (!top) return false;
+  press(*top, BackButtonOf(top->name()));
+  return true;
 }

@@ -7,10 +7,13 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 // True while an ad overlay covers the screen.
 bool AdCoversScreen(engine::Engine& e);
+// The topmost dialog the screen shows under its "Canvas", or null when none is shown.
+engine::GameObject* TopmostDialog(engine::Engine& e);
 // The back key for the topmost dialog the screen shows: true when a dialog took it (its way back
 // pressed, if shown and enabled), false when no dialog is shown.
 bool BackToTopmostDialog(engine::Engine& e);

@@ -109,7 +109,10 @@ void LevelsMap::awake() {
     engine::Vec2 p = LevelPosition(n, spacing, margin, swing);
     setPos(o, p);
     levels.push_back(level);
-    path.push_back(p + engine::Vec2{0, 140});
+    // The character stands beside its level, on the side away from the next one, so it covers
+    // neither that level's button nor the way on.
+    const float side = LevelPosition(n + 1, spacing, margin, swing).x > p.x ? -1.0f : 1.0f;
+    path.push_back(p + engine::Vec2{side * 160, 20});
   }
   if (!CharacterPrefab.empty())
     if (engine::GameObject* role = t.instantiate(CharacterPrefab, content)) {

@@ -35,7 +35,13 @@ void HomePage::update() {
 
 void MapPage::update() {
   engine::Engine& e = engine();
-  if (!e.input().backPressed() || AdCoversScreen(e) || BackToTopmostDialog(e)) return;
+  if (!e.input().backPressed() || AdCoversScreen(e)) return;
+  // The daily calendar, the lucky wheel and the rate offer are left only by their own buttons.
+  if (engine::GameObject* top = TopmostDialog(e)) {
+    const std::string& name = top->name();
+    if (name != "DailyReawrd" && name != "LuckyBonus" && name != "RateDialog") BackToTopmostDialog(e);
+    return;
+  }
   TransScene::TransToScene("menu");
 }
 

@@ -26,7 +26,8 @@ class MapPage : public engine::Behaviour {
   static constexpr int ORGIN_MAP_CNT = 8;
   static constexpr float COMINGSOON_OFFSET = 9.5f;
 
-  // The back key goes to the home screen (or leaves the dialog on top).
+  // The back key goes to the home screen, or leaves the dialog on top; it does nothing while the
+  // daily calendar, the lucky wheel or the rate offer is on top.
   void update() override;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "play/boosts/BoostSpending.h"
 #include "play/boosts/BoostType.h"
+#include "play/targets/Counter.h"
 
 void BoostState::readFields(engine::FieldReader& r) {
   opened = r.sprite("opened", opened);
@@ -16,6 +17,7 @@ void BoostState::readFields(engine::FieldReader& r) {
   NumObj = r.object("NumObj");
   PlusObj = r.object("PlusObj");
   r.read("kind", kind);
+  r.read("mapdaoju", mapdaoju);
 }
 
 void BoostState::start() {
@@ -42,7 +44,7 @@ void BoostState::SetLock(bool flag) {
 
 void BoostState::SetCount(int count) {
   if (!NumObj) return;
-  const std::string shown = std::to_string(count);
+  const std::string shown = Counter::BoostCountText(count, mapdaoju);
   if (auto* text = NumObj->getComponentInChildren<engine::Text>(true); text && text->text != shown) text->setText(shown);
 }
 

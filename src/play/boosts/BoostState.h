@@ -19,6 +19,7 @@ class BoostState : public engine::Behaviour {
   engine::GameObject* PlusObj = nullptr;   // the corner badge
   bool lockflag = false;
   std::string kind;  // set on a slot no bar lays out (the map's): it stays open and shows this kind's count
+  bool mapdaoju = false;  // an empty count reads 0 (the map's) instead of "+" (the level's)
 
   // Reads the pictures and the parts.
   void readFields(engine::FieldReader& r);
@@ -28,7 +29,7 @@ class BoostState : public engine::Behaviour {
   void update() override;
   // Locks or opens the slot: a locked slot ignores taps and hides its count.
   void SetLock(bool flag);
-  // Shows the owned count on the badge.
+  // Shows the owned count on the badge ("+" for none, unless mapdaoju).
   void SetCount(int count);
 
   // True when slot index j (of those the level shows) is still locked at level L: all below 8, then

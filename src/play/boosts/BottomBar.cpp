@@ -1,18 +1,23 @@
 #include "play/boosts/BottomBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
 #include "fx/SoundBase.h"
+#include "board/BallCreator.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/boosts/BoostShop.h"
 #include "play/boosts/BoostSpending.h"
 #include "play/boosts/BoostState.h"
+#include "play/mainscript.h"
 
 void BottomBar::readFields(engine::FieldReader& r) {
   slots = r.objects("slots");
@@ -22,12 +27,12 @@ void BottomBar::readFields(engine::FieldReader& r) {
 }
 
 std::vector<int> BottomBar::ShownSlots(const std::array<bool, 6>& offered, int featured) {
+  std::array<bool, kSlots> on = offered;
+  if (std::count(on.begin(), on.end(), true) < 4) on = {true, true, true, true, false, false};
+  if (featured >= 0 && featured < kSlots) on[static_cast<size_t>(featured)] = true;
   std::vector<int> shown;
-  for (int k = 0; k < 6 && static_cast<int>(shown.size()) < kMaxSlots; ++k)
-    if (offered[k]) shown.push_back(k);
-  if (featured < 0 || featured >= 6 || std::find(shown.begin(), shown.end(), featured) != shown.end()) return shown;
-  if (static_cast<int>(shown.size()) == kMaxSlots) shown.pop_back();
-  shown.insert(std::upper_bound(shown.begin(), shown.end(), featured), featured);
+  for (int k = 0; k < kSlots; ++k)
+    if (on[static_cast<size_t>(k)]) shown.push_back(k);
   return shown;
 }
 
@@ -40,6 +45,7 @@ void BottomBar::Feature(BoostType type) {
 void BottomBar::update() {
   if (!GamePlay::Instance || GamePlay::GameStatus() == GameState::BlockedGame) return;
   if (laidOutLevel_ != PlayedLevel()) layout();
+  clearLauncherBalls();
   for (size_t k = 0; k < slots.size(); ++k)
     if (BoostState* s = slots[k] ? slots[k]->getComponent<BoostState>() : nullptr)
       s->SetCount(BoostCount(static_cast<BoostType>(k)));
@@ -47,22 +53,51 @@ void BottomBar::update() {
 
 void BottomBar::layout() {
   laidOutLevel_ = PlayedLevel();
-  std::array<bool, 6> offered{};
-  for (int k = 0; k < 6; ++k) offered[k] = LevelData::boosts[k];
+  std::array<bool, kSlots> offered{};
+  for (int k = 0; k < kSlots; ++k) offered[static_cast<size_t>(k)] = LevelData::boosts[static_cast<size_t>(k)];
   shown_ = ShownSlots(offered, featuredLevel_ == laidOutLevel_ ? featured_ : -1);
   const std::vector<int>& shown = shown_;
   for (engine::GameObject* s : slots)
     if (s) s->setActive(false);
+  const size_t places = std::min(slotX.size(), slotY.size());
+  const size_t first = places > shown.size() ? places - shown.size() : 0;
   for (size_t j = 0; j < shown.size(); ++j) {
     engine::GameObject* slot = shown[j] < static_cast<int>(slots.size()) ? slots[shown[j]] : nullptr;
     if (!slot) continue;
     slot->setActive(true);
-    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && j < slotX.size() && j < slotY.size())
-      rect->anchoredPosition = {slotX[j], slotY[j]};
-    if (BoostState* s = slot->getComponent<BoostState>())
-      s->SetLock(BoostState::SlotLocked(PlayedLevel(), static_cast<int>(j)));
+    if (auto* rect = slot->getComponent<engine::RectTransform>(); rect && first + j < places)
+      rect->anchoredPosition = {slotX[first + j], slotY[first + j] + lift_};
+    // Slots open by kind: the aim at level 8, the switch at 10, the colour ball at 12, all at 14.
+    if (BoostState* s = slot->getComponent<BoostState>()) s->SetLock(BoostState::SlotLocked(PlayedLevel(), shown[j]));
   }
   if (AddTenBall) AddTenBall->setActive(true);
+}
+
+void BottomBar::clearLauncherBalls() {
+  engine::Engine& e = engine();
+  mainscript* m = mainscript::Instance;
+  const engine::Camera* cam = engine::Camera::main(e);
+  if (shown_.empty() || !m || !m->boxSecond || !cam) return;
+  const size_t kind = static_cast<size_t>(shown_.front());
+  engine::GameObject* slot = kind < slots.size() ? slots[kind] : nullptr;
+  auto* rect = slot ? slot->getComponent<engine::RectTransform>() : nullptr;
+  if (!rect || rect->sizeDelta.y <= 0) return;
+  const engine::Vec2 screen = e.input().screenSize();
+  const engine::Rect r = engine::CanvasLayout::screenRectOf(*slot, screen);
+  if (r.h <= 0) return;
+  // Screen y grows downwards, the row's units upwards. The row's bottom edge at its resting place
+  // must stay a little above the next ball's top (a tall screen puts the launcher higher).
+  const float unitsPerPixel = rect->sizeDelta.y / r.h;
+  const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
+  const float limit = cam->worldToScreen(m->boxSecond->position().xy(), screen).y - 1.25f * radius;
+  const float restingBottom = r.y + r.h + lift_ / unitsPerPixel;
+  const float lift = std::max(0.0f, (restingBottom - limit) * unitsPerPixel);
+  if (std::abs(lift - lift_) < 0.5f) return;
+  for (int k : shown_)
+    if (auto* sr = slots[static_cast<size_t>(k)] ? slots[static_cast<size_t>(k)]->getComponent<engine::RectTransform>() : nullptr)
+      sr->anchoredPosition.y += lift - lift_;
+  lift_ = lift;
+  e.markDirty();
 }
 
 namespace {

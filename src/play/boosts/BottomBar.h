@@ -1,6 +1,7 @@
 #pragma once
-// The game screen's boost bar: shows up to four of the level's boost slots, locked by level, with
-// the owned counts, and spends or offers a boost when a slot is tapped.
+// The game screen's boost bar: shows the level's boost slots (the four basic ones for a level that
+// offers fewer than four), locked by level, with the owned counts, and spends or offers a boost when
+// a slot is tapped.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,12 +16,13 @@ class BoostState;
 
 class BottomBar : public engine::Behaviour {
  public:
-  static constexpr int kMaxSlots = 4;
+  static constexpr int kSlots = 6;
   std::vector<engine::GameObject*> slots;   // one slot per boost kind 0..5, in kind order
   engine::GameObject* AddTenBall = nullptr; // the extra-moves button
-  // Places of the shown slots in the slot row's units, in showing order: one between the panda and
-  // the launcher, three to its right, above the pots and the launcher balls.
-  std::vector<float> slotX = {-261, 228, 372, 517}, slotY = {306, 306, 306, 306};
+  // Places of the slots in the slot row's units, left to right: two between the panda and the
+  // launcher, four to its right, above the pots and the launcher balls. n shown slots take the last
+  // n places, so a bar of four stands right of the launcher.
+  std::vector<float> slotX = {-337, -205, 200, 332, 464, 596}, slotY = {367, 367, 367, 367, 367, 367};
 
   // Reads the slots.
   void readFields(engine::FieldReader& r);
@@ -34,8 +36,9 @@ class BottomBar : public engine::Behaviour {
   // panel): such a tap spends nothing.
   bool TappedThrough(BoostType type);
 
-  // The kinds shown for the level's slot flags: the first four offered, in kind order; a featured
-  // kind (0..5, -1 for none) always has a place, the last one when the first four leave it out.
+  // The kinds shown for the level's slot flags, in kind order: every offered kind, or the four basic
+  // ones (aim, switch, colour, bomb) when fewer than four are offered; a featured kind (0..5, -1 for
+  // none) is always among them.
   static std::vector<int> ShownSlots(const std::array<bool, 6>& offered, int featured = -1);
 
   // Gives the kind a slot on the bar for the rest of the level (a tutorial that names it points at it).
@@ -45,6 +48,9 @@ class BottomBar : public engine::Behaviour {
 
  private:
   void layout();
+  // Lifts the row above the launcher's next ball where a tall screen would put it over it.
+  void clearLauncherBalls();
+  float lift_ = 0;  // the row's lift, in its units
   int laidOutLevel_ = -1;
   int featured_ = -1, featuredLevel_ = -1;
   std::vector<int> shown_;

@@ -149,5 +149,30 @@ TEST_F(LuckySpin, TheLivesShopSpinsTheLivesWheelFreeThenForCoins) {
   EXPECT_LE(pref(paid, "Lifes"), 8) << "never above the cap";
 }
 
+TEST_F(LuckySpin, TheMapsLivesPanelOffersOneSpinBesideTheRefill) {
+  const std::string open = "until idle\ntap Canvas/TopBar/LivesIcon\nuntil idle\n";
+  // A free spin while the day's allowance lasts: the shop closes under the lives wheel.
+  player({{"Lifes", 2}, {"Gems", 10}});
+  ASSERT_EQ(play(open + "tap Canvas/BoostShop/onlyoneitem/FreeSpin\nuntil idle\nreport wheel.json\n"
+                        "tap Canvas/LuckyBonus/Image/Spin\nuntil idle\nreport free.json\n"),
+            0)
+      << out_;
+  EXPECT_EQ(report("wheel.json")["dialogs"], Json::array()) << "the boost shop closed";
+  Json free = report("free.json");
+  EXPECT_GT(pref(free, "Lifes"), 2);
+  EXPECT_EQ(pref(free, "Gems"), 10);
+  EXPECT_EQ(pref(free, "lastday_life"), 20270101);
+
+  // The free spin used today and too few coins for a paid one: the video spin, which the free one
+  // does not stand beside.
+  player({{"Lifes", 2}, {"Gems", 2}, {"lastday_life", 20270101}});
+  EXPECT_NE(play(open + "tap Canvas/BoostShop/onlyoneitem/FreeSpin\n"), 0) << "no free spin is offered";
+  ASSERT_EQ(play(open + "tap Canvas/BoostShop/onlyoneitem/VideoSpin\nuntil idle\nreport video.json\n"), 0) << out_;
+  Json video = report("video.json");
+  EXPECT_TRUE(shows(video, "LuckyBonus")) << "the video's payout opens the lives wheel";
+  EXPECT_EQ(video["dialogs"], Json::array()) << "the boost shop closed";
+  EXPECT_EQ(pref(video, "Gems"), 2);
+}
+
 }  // namespace
 }  // namespace bonustest

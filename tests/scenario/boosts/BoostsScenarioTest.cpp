@@ -3,6 +3,7 @@
 // locks by level, and the combo meter paying a power ball from level 16.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasLayout.h"
+#include "engine/ui/Text.h"
 #include "level/BallColor.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
@@ -148,7 +151,7 @@ TEST_F(BoostBar, EachLevelWideBoostIsSpentOnceAndRefusedWhenAlreadyOn) {
 }
 
 TEST_F(BoostBar, LineAndUpRecolourTheLauncherBallOnlyWhenItIsPlainAndShakeOtherwise) {
-  open(14, "0/0/0/0/1/1", 0, {{"LineBallBoost", 1}, {"UpBallBoost", 1}});
+  open(14, "1/1/1/1/1/1", 0, {{"LineBallBoost", 1}, {"UpBallBoost", 1}});
   tapSlot(4);
   EXPECT_EQ(launcher(), BallColor::line);
   tapSlot(5);
@@ -240,15 +243,72 @@ TEST_F(BoostBar, ATapOnASlotUnderTheGameMenuSpendsNothingAndFiresNoBall) {
 
 TEST_F(BoostBar, SlotsOpenOneByOneFromLevelEight) {
   const std::map<int, std::string> open_by_level = {
-      {7, "LLLL"}, {8, "OLLL"}, {10, "OOLL"}, {12, "OOOL"}, {14, "OOOO"}};
+      {7, "LLLLLL"}, {8, "OLLLLL"}, {10, "OOLLLL"}, {12, "OOOLLL"}, {14, "OOOOOO"}};
   for (auto& [level, want] : open_by_level) {
-    open(level, "1/1/1/1/1/1", 0, {{"AimBoost", 1}, {"BombBallBoost", 1}});
+    open(level, "1/1/1/1/1/1", 0, {{"AimBoost", 1}, {"UpBallBoost", 1}});
     std::string got;
-    for (int k = 0; k < 4; ++k) got += slotState(k) && slotState(k)->lockflag ? 'L' : 'O';
+    for (int k = 0; k < 6; ++k) got += !slotState(k) ? '-' : slotState(k)->lockflag ? 'L' : 'O';
     EXPECT_EQ(got, want) << "level " << level;
-    EXPECT_EQ(slotState(4), nullptr);  // four slots at most
-    tapSlot(3);                        // the bomb slot: spent only where it is open
-    EXPECT_EQ(owned("BombBallBoost"), want[3] == 'O' ? 0 : 1) << "level " << level;
+    tapSlot(5);  // the up slot: spent only where it is open
+    EXPECT_EQ(owned("UpBallBoost"), want[5] == 'O' ? 0 : 1) << "level " << level;
+  }
+  // An open slot's badge reads the count, or "+" with none left to spend.
+  runner_->runFrames(2);
+  auto badge = [&](int kind) {
+    engine::GameObject* num = engine_->find(std::string("Canvas/BottomBar/BoostBar/") + kSlot[kind] + "/Num");
+    auto* text = num ? num->getComponentInChildren<engine::Text>(true) : nullptr;
+    return text ? text->text : "<no badge>";
+  };
+  EXPECT_EQ(badge(0), "1");
+  EXPECT_EQ(badge(1), "+");
+  EXPECT_EQ(badge(5), "+") << "the last up ball was spent";
+}
+
+TEST_F(BoostBar, TheBarShowsTheLevelsSlotsOrTheFourBasicOnes) {
+  const struct {
+    const char* offered;
+    const char* shown;  // per kind: S shown, - hidden
+  } cases[] = {
+      {"1/1/1/1/1/1", "SSSSSS"}, {"1/1/1/1/0/0", "SSSS--"}, {"0/1/1/1/1/0", "-SSSS-"},
+      {"1/0/1/0/1/1", "S-S-SS"}, {"0/0/0/0/1/1", "SSSS--"}, {"1/0/0/0/0/0", "SSSS--"},
+  };
+  for (const auto& c : cases) {
+    open(14, c.offered, 0);
+    std::string got;
+    for (int k = 0; k < 6; ++k) got += slotState(k) ? 'S' : '-';
+    EXPECT_EQ(got, c.shown) << c.offered;
+  }
+}
+
+TEST_F(BoostBar, SixSlotsFitBesideTheLauncherOnPhoneAndTabletScreens) {
+  for (engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+    open(14, "1/1/1/1/1/1", 0);
+    runner_->setScreen(screen);
+    runner_->runFrames(3);
+    const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    std::vector<engine::Rect> rects;
+    for (int k = 0; k < 6; ++k) {
+      ASSERT_NE(slotState(k), nullptr) << where;
+      engine::Rect r = engine::CanvasLayout::screenRectOf(*engine_->find(std::string("Canvas/BottomBar/BoostBar/") + kSlot[k] + "/Button"), screen);
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y) << where << " " << kSlot[k];
+      for (const engine::Rect& o : rects)
+        EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h)
+            << where << " " << kSlot[k] << " overlaps its neighbour";
+      rects.push_back(r);
+    }
+    // The launcher ball and the next one stay in the open: no slot reaches into either.
+    const engine::Camera* cam = engine::Camera::main(*engine_);
+    ASSERT_NE(cam, nullptr);
+    const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
+    for (engine::GameObject* box : {mainscript::Instance->boxCatapult, mainscript::Instance->boxSecond}) {
+      const engine::Vec2 c = cam->worldToScreen(box->position().xy(), screen);
+      for (size_t k = 0; k < rects.size(); ++k) {
+        const engine::Rect& r = rects[k];
+        const float nx = std::clamp(c.x, r.x, r.x + r.w), ny = std::clamp(c.y, r.y, r.y + r.h);
+        EXPECT_GT((nx - c.x) * (nx - c.x) + (ny - c.y) * (ny - c.y), radius * radius)
+            << where << " " << kSlot[k] << " covers a launcher ball";
+      }
+    }
   }
 }
 

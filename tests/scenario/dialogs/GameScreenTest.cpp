@@ -13,6 +13,7 @@
 #include "app/ScreenIdle.h"
 #include "app/ScriptTarget.h"
 #include "board/BallCreator.h"
+#include "economy/InitScript.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +28,7 @@
 #include "play/boosts/BoostShop.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
+#include "ui/AnimationManager.h"
 #include "ui/Dialogs.h"
 
 #include "GameScreenTestSupport.h"
@@ -162,6 +164,18 @@ TEST_F(GameScreen, ThePauseAndSettingsButtonsLeaveTheBoardFree) {
   }
 }
 
+TEST_F(GameScreen, TheBoostShopDimsThePauseAndSettingsButtons) {
+  open(30, {540, 960});
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  BoostShop::Show(*engine_, BoostType::BombBallBoost);
+  ASSERT_TRUE(idle());
+  for (const char* button : {"Canvas/BackButton", "Canvas/SettingsButton"}) {
+    std::string why;
+    EXPECT_FALSE(TapPointOf(*engine_, button, why)) << button << " takes a tap over the shop";
+    EXPECT_NE(why.find("BoostShop"), std::string::npos) << why;
+  }
+}
+
 TEST_F(GameScreen, TheTutorialPanelLeavesTheHelpPageFree) {
   const struct {
     int level;
@@ -199,6 +213,24 @@ TEST_F(GameScreen, ScorePopupsDrawUnderADialogsDimLayer) {
   ASSERT_GE(popup, 0) << "the number is drawn";
   ASSERT_GE(dim, 0) << "the dialog dims the screen";
   EXPECT_LT(popup, dim) << "the number is drawn before (under) the dim layer";
+}
+
+TEST_F(GameScreen, ScorePopupsAtOnePlaceStackAndNeighboursStayPut) {
+  open(30, {540, 960});
+  ASSERT_TRUE(WaitForBoard(*runner_));
+  mainscript* m = mainscript::Instance;
+  const float ball = 2 * BallCreator::ballradius;
+  // Two pots paying at once, and two balls popping side by side.
+  engine::GameObject* pots[] = {m->ShowFloatingNumber(m->popupScore, 300, {0, -4, 0}),
+                                m->ShowFloatingNumber(m->popupScore, 300, {0.1f, -4, 0})};
+  engine::GameObject* pops[] = {m->ShowFloatingNumber(m->popupScore, 10, {-ball, 2, 0}),
+                                m->ShowFloatingNumber(m->popupScore, 10, {0, 2, 0})};
+  const Vec2 screen = engine_->input().screenSize();
+  auto box = [&](engine::GameObject* o) { return engine::CanvasLayout::screenRectOf(*o, screen); };
+  for (engine::GameObject* o : {pots[0], pots[1], pops[0], pops[1]}) ASSERT_NE(o, nullptr);
+  const Rect a = box(pots[0]), b = box(pots[1]);
+  EXPECT_LE(b.y + b.h * 0.8f, a.y + 0.5f) << "the second 300 stands above the first, not on it";
+  EXPECT_FLOAT_EQ(box(pops[0]).y, box(pops[1]).y) << "numbers a ball apart keep their places";
 }
 
 TEST_F(GameScreen, ThePauseMenuHoldsTheLevelStillUntilItCloses) {
@@ -371,6 +403,18 @@ TEST_F(GameScreen, TheBackKeyLeavesTheTopmostDialogByItsWayBack) {
     EXPECT_FALSE(shown(std::string("Canvas/") + name)) << name;
     EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
   }
+  // The daily calendar, the lucky wheel and the rate offer have their own ways out: the key does
+  // nothing, even with the calendar under the wheel.
+  for (const char* name : {"DailyReawrd", "LuckyBonus", "RateDialog"}) {
+    ShowDialog(*engine_, name);
+    ASSERT_TRUE(idle()) << name;
+    back();
+    ASSERT_TRUE(idle()) << name;
+    EXPECT_TRUE(shown(std::string("Canvas/") + name)) << name;
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
+  }
+  for (const char* name : {"RateDialog", "LuckyBonus", "DailyReawrd"}) SetActiveAt(*engine_, std::string("Canvas/") + name, false);
+  ASSERT_TRUE(idle());
   back();
   ASSERT_TRUE(idle());
   EXPECT_EQ(engine_->scenes().activeSceneName(), "menu");
@@ -393,6 +437,39 @@ TEST_F(GameScreen, IdleWaitsForFadesAndCallsAHeldBoardUnderTheBoostShopIdle) {
   EXPECT_TRUE(fade->Fading());
   ASSERT_TRUE(idle());
   EXPECT_FLOAT_EQ(at("Canvas/GameMenuDialog/Image/Title")->getComponent<engine::Text>()->color.a, 1.0f);
+}
+
+TEST_F(GameScreen, ThePreLevelAndLostDialogsNameTheLevelsTarget) {
+  const struct {
+    int level;
+    const char* goal;  // the pre-level dialog on the map
+    const char* lost;  // the lost dialog
+  } cases[] = {
+      {1, "Clear Top for Collecting Blink Stars", "Clear top for collecting 6 blink stars"},
+      {12, "Rescue the Big Cherry Monster", "Rescue the Big Cherry Monster"},
+      {13, "Save all the baby pandas!", "You failed to save all the baby pandas!"},
+      {6, "Collect all the bamboos!", "You failed to collect all the bamboos!"},
+      {20, "Defeat the wolf to save the baby pandas!", "You failed to defeat the wolf!"},
+  };
+  const auto text = [&](const char* path) { return at(path)->getComponent<engine::Text>()->text; };
+  openMap();
+  for (const auto& c : cases) {
+    InitScript::Instance->PopupLevelPlayDialog(c.level);
+    ASSERT_TRUE(idle()) << c.level;
+    ASSERT_TRUE(shown("Canvas/MenuPlay/Image/TargetDescription")) << c.level;
+    EXPECT_EQ(text("Canvas/MenuPlay/Image/TargetDescription"), c.goal) << c.level;
+    EXPECT_EQ(text("Canvas/MenuPlay/Image/Boosts/AimLineBoost/Num/Count"), "0") << "the map counts none as 0";
+    tap("Canvas/MenuPlay/Image/Close");
+    ASSERT_TRUE(idle()) << c.level;
+  }
+  for (const auto& c : cases) {
+    open(c.level);
+    ASSERT_TRUE(WaitForBoard(*runner_)) << c.level;
+    AnimationManager::ShowGameFailed(*engine_);
+    ASSERT_TRUE(idle()) << c.level;
+    ASSERT_TRUE(shown("Canvas/MenuGameOver/Image/TargetDescriptionOver")) << c.level;
+    EXPECT_EQ(text("Canvas/MenuGameOver/Image/TargetDescriptionOver"), c.lost) << c.level;
+  }
 }
 
 }  // namespace

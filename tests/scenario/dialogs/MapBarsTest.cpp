@@ -3,6 +3,7 @@
 // whatever level passes under them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "play/GameScreen.h"
 #include "ui/LevelsMap.h"
 #include "ui/MapCamera.h"
+#include "ui/WaypointsMover.h"
 
 #include "GameScreenTestSupport.h"
 
@@ -21,16 +23,21 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-TEST(MapBars, TheEndLevelsScrollClearOfTheTopBarAndTheBottomRow) {
+// The map of a new player, a few frames in.
+void openMap(engine::Engine& e, engine::HeadlessRunner& runner) {
   engine::Prefs::global().deleteAll();
-  engine::Engine e;
-  engine::HeadlessRunner runner(e);
   GameScreenSetup setup;
   setup.assets = testsupport::assetsDir();
   setup.scene = "map";
   std::string error;
   ASSERT_TRUE(OpenGameScreen(e, setup, error)) << error;
   runner.runFrames(3);
+}
+
+TEST(MapBars, TheEndLevelsScrollClearOfTheTopBarAndTheBottomRow) {
+  engine::Engine e;
+  engine::HeadlessRunner runner(e);
+  openMap(e, runner);
   auto* camera = FindAny(e, "Canvas/Map")->getComponent<MapCamera>();
   const int last = LevelsMap::CountLevels();
   ASSERT_GT(last, 1);
@@ -59,6 +66,29 @@ TEST(MapBars, TheEndLevelsScrollClearOfTheTopBarAndTheBottomRow) {
         EXPECT_FALSE(overlap(r, rectOf(bar))) << part << " runs under " << bar;
       }
     }
+  }
+}
+
+TEST(MapBars, TheCharacterStandsClearOfEveryLevelButton) {
+  engine::Engine e;
+  engine::HeadlessRunner runner(e, {540, 960});
+  openMap(e, runner);
+  engine::GameObject* role = FindAny(e, "Canvas/Map/Content/Role");
+  ASSERT_NE(role, nullptr);
+  auto* mover = role->getComponent<WaypointsMover>();
+  const engine::Vec2 screen = e.input().screenSize();
+  const int count = std::min(LevelsMap::CountLevels(), 60);
+  for (int at = 1; at <= count; ++at) {
+    mover->Place(at - 1);
+    const engine::Rect r = engine::CanvasLayout::screenRectOf(*role, screen);
+    for (int n = std::max(1, at - 2); n <= std::min(count, at + 2); ++n) {
+      engine::GameObject* level = FindAny(e, "Canvas/Map/Content/Level" + std::to_string(n));
+      ASSERT_NE(level, nullptr) << n;
+      EXPECT_FALSE(overlap(r, engine::CanvasLayout::screenRectOf(*level, screen)))
+          << "standing at level " << at << " the character covers level " << n;
+    }
+    EXPECT_GE(r.x, 0) << "level " << at;
+    EXPECT_LE(r.x + r.w, screen.x) << "level " << at;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/LevelRun.h"
@@ -80,6 +81,32 @@ TEST(ShotsReport, TheBotPlaysTheLevelToItsEnd) {
     std::string state = j["state"];
     EXPECT_TRUE(state == "Win" || state == "GameOver") << bot << ": " << state;
   }
+}
+
+TEST(ShotsReport, ABotsPictureIsTakenOnceTheWinDialogHasCountedIn) {
+  // Level 1, which this seed's bot wins: the picture is the one --until-idle takes, the stars and
+  // the score of the win dialog counted in.
+  const fs::path dir = fs::path(PLINKORA_BINARY_DIR) / "tests" / "scenario" / "shots";
+  fs::create_directories(dir);
+  std::string pictures[2];
+  for (int idle = 0; idle < 2; ++idle) {
+    const fs::path png = dir / ("bot_win_" + std::to_string(idle) + ".png");
+    std::vector<std::string> args = {"--headless", "--level", "1", "--bot", "greedy", "--seed", "7",
+                                     "--assets", assetsDir(), "--screen", "270x480", "--screenshot", png.string(),
+                                     "--report", (dir / "bot_win.json").string()};
+    if (idle) args.push_back("--until-idle");
+    std::string error;
+    auto options = ParseLevelRun(args, error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(RunLevel(*options), 0);
+    std::ifstream in(png, std::ios::binary);
+    pictures[idle].assign(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(pictures[idle].empty());
+    fs::remove(png);
+  }
+  std::ifstream in(dir / "bot_win.json");
+  EXPECT_EQ(nlohmann::ordered_json::parse(in)["state"], "Win");
+  EXPECT_TRUE(pictures[0] == pictures[1]) << "the bot's picture is taken before the win dialog has counted in";
 }
 
 TEST(ShotsReport, AStrategyBotPlaysTheSameGameForTheSameSeed) {
