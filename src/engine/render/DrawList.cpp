@@ -1,9 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-
-#include "engine/core/Fnv1a.h"
 
 namespace engine {
 
@@ -43,24 +42,57 @@ void DrawList::sort() {
 }
 
 namespace {
-using Fnv = Fnv1a;
+// A digest taken eight bytes at a time (every command of every frame is digested: a byte at a
+// time cost more than the rest of the frame's bookkeeping). Digests live only in the running game.
+struct WordDigest {
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  void word(uint64_t w) {
+    h ^= w * 0xff51afd7ed558ccdull;
+    h = std::rotl(h, 29) * 0xc4ceb9fe1a85ec53ull;
+  }
+  static uint32_t bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  void f2(float a, float b) { word(uint64_t(bits(a)) << 32 | bits(b)); }
+  void fi(float a, int b) { word(uint64_t(bits(a)) << 32 | uint32_t(b)); }
+  void col(const Color& c) { f2(c.r, c.g), f2(c.b, c.a); }
+  void s(const std::string& v) {
+    word(v.size());
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, v.data() + i, 8);
+      word(w);
+    }
+    if (i < v.size()) {
+      uint64_t w = 0;
+      std::memcpy(&w, v.data() + i, v.size() - i);
+      word(w);
+    }
+  }
+  uint64_t done() const {
+    uint64_t x = h ^ (h >> 33);
+    x *= 0xff51afd7ed558ccdull;
+    return x ^ (x >> 33);
+  }
+};
 }  // namespace
 
 uint64_t commandDigest(const DrawCommand& c) {
-  Fnv h;
-  h.i(int(c.kind));
+  WordDigest h;
+  h.word(uint64_t(c.kind) << 32 | uint32_t(c.flipX * 2 + c.flipY) << 16 | uint32_t(c.fill) << 8 | c.fillClockwise);
   h.s(c.sprite);
-  h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
+  h.f2(c.center.x, c.center.y), h.f2(c.size.x, c.size.y), h.fi(c.rotation, c.fillOrigin);
   h.col(c.color);
-  h.i(c.flipX * 2 + c.flipY);
-  h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
+  h.fi(c.fillAmount, c.clipped);
   if (c.kind == DrawKind::Text) {
-    h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
-    h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
+    h.s(c.text), h.s(c.font), h.fi(c.fontSize, int(c.alignment));
+    h.col(c.outlineColor), h.fi(c.outlineWidth, c.bestFit), h.f2(c.bestFitMin, c.bestFitMax);
   }
-  h.i(c.clipped);
-  if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
-  return h.h;
+  if (c.clipped) h.f2(c.clip.x, c.clip.y), h.f2(c.clip.w, c.clip.h);
+  return h.done();
 }
 
 uint64_t DrawList::hash() const {
@@ -70,11 +102,11 @@ uint64_t DrawList::hash() const {
 }
 
 uint64_t DrawList::hash(const std::vector<uint64_t>& digests) const {
-  Fnv h;
-  h.f(screen.x), h.f(screen.y);
+  WordDigest h;
+  h.f2(screen.x, screen.y);
   h.col(background);
-  for (uint64_t d : digests) h.bytes(&d, sizeof d);
-  return h.h;
+  for (uint64_t d : digests) h.word(d);
+  return h.done();
 }
 
 }  // namespace engine

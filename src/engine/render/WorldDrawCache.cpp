@@ -16,6 +16,7 @@ void WorldDrawCache::clear() {
   sprites_.clear();
   emitters_.clear();
   entries_.clear();
+  scenes_.clear();
   camera_ = nullptr;
 }
 
@@ -115,12 +116,21 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
     screen_ = screen;
   }
   // Only entries on active objects are drawn, so only their places need to hold; a hidden one is
-  // checked (and put in its place) once it shows again.
+  // checked (and put in its place) once it shows again. A place checked since the last change of
+  // the tree and of the loaded scenes still holds.
   std::vector<Scene*> scenes = engine.scenes().scenes();
+  if (scenes != scenes_) scenes_ = scenes, ++sceneList_;
+  uint64_t tree = engine.treeChanges();
   bool moved = false;
   checkedParent_ = nullptr;
-  for (Entry& e : entries_)
-    if (e.path.empty() || e.component->gameObject()->activeInHierarchy()) moved |= !placeHolds(engine, scenes, e);
+  for (Entry& e : entries_) {
+    bool checked = e.placeTree == tree && e.placeScenes == sceneList_;
+    if (e.path.empty() || (!checked && e.component->gameObject()->activeInHierarchy())) {
+      moved |= !placeHolds(engine, scenes, e);
+      e.placeTree = tree;
+      e.placeScenes = sceneList_;
+    }
+  }
   if (moved)
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
       if (a.path != b.path) return a.path < b.path;
