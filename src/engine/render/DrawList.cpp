@@ -35,10 +35,11 @@ void DrawList::sort() {
   bool inOrder = true;
   for (size_t i = 0; i < sortOrder_.size() && inOrder; ++i) inOrder = sortOrder_[i] == i;
   if (inOrder) return;
-  std::vector<DrawCommand> out;
-  out.reserve(commands.size());
-  for (uint32_t i : sortOrder_) out.push_back(std::move(commands[i]));
-  commands.swap(out);
+  sorted_.clear();
+  sorted_.reserve(commands.size());
+  for (uint32_t i : sortOrder_) sorted_.push_back(std::move(commands[i]));
+  commands.swap(sorted_);
+  sorted_.clear();  // its storage stays for the next sort
 }
 
 namespace {

@@ -77,6 +77,7 @@ struct DrawList {
   };
   std::vector<SortKey> sortKeys_;
   std::vector<uint32_t> sortOrder_;
+  std::vector<DrawCommand> sorted_;  // the sort's scratch storage
 };
 
 // The digest of one command: equal digests draw the same pixels (given the same pictures).
