@@ -6,16 +6,23 @@
 
 namespace engine {
 
-DrawCommand& DrawList::add(DrawCommand c) {
+DrawCommand& DrawList::add(DrawCommand&& c) {
   c.sequence = uint32_t(commands.size());
   commands.push_back(std::move(c));
   return commands.back();
 }
 
+DrawCommand& DrawList::add(const DrawCommand& c) {
+  DrawCommand& added = commands.emplace_back(c);
+  added.sequence = uint32_t(commands.size() - 1);
+  return added;
+}
+
 void DrawList::sort() {
   // Sorts small keys and moves each command once: a command is a few hundred bytes with strings.
   // The same keys as at the last sort (most frames: a few things moved) give the same order.
-  std::vector<SortKey> keys(commands.size());
+  std::vector<SortKey>& keys = newKeys_;
+  keys.resize(commands.size());
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     keys[i] = {c.layer, c.order, c.depth, c.sequence};
@@ -30,7 +37,7 @@ void DrawList::sort() {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.sequence < b.sequence;
     });
-    sortKeys_ = std::move(keys);
+    sortKeys_.swap(keys);
   }
   bool inOrder = true;
   for (size_t i = 0; i < sortOrder_.size() && inOrder; ++i) inOrder = sortOrder_[i] == i;
