@@ -19,7 +19,8 @@ class DrawListBuilder;
 
 class WorldDrawCache {
  public:
-  // Appends the world's commands seen through the camera, as a walk of every object would.
+  // Appends the world's commands seen through the camera, those a walk of every object would make,
+  // in the order the draw list's sort gives them.
   void collect(const DrawListBuilder& builder, Engine& engine, const Camera& cam, Vec2 screen, DrawList& out);
   // Forgets every entry (the next frame looks everything up again).
   void clear();
@@ -59,6 +60,18 @@ class WorldDrawCache {
   // The parent whose place the last checked entry confirmed, and that entry's path.
   const GameObject* checkedParent_ = nullptr;
   const std::vector<size_t>* checkedPath_ = nullptr;
+  // This frame's drawn entries with their sort keys (particles: their commands in particles_), the
+  // last frame's, and the order they go out in.
+  struct Drawn {
+    int layer = 0, order = 0;
+    float depth = 0;
+    uint32_t entry = 0;
+    uint32_t from = 0, to = 0;  // an emitter's commands in particles_ (none for a sprite)
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn_, lastDrawn_;
+  std::vector<uint32_t> drawnOrder_;
+  DrawList particles_;
   // What every sprite command depends on besides its own renderer.
   const Camera* camera_ = nullptr;
   uint64_t cameraStamp_ = 0;
