@@ -50,6 +50,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     scene->roots_.push_back(std::move(obj));
     raw->updateActiveInHierarchy(true);
   }
+  noteTreeChange();
   markDirty();
   return raw;
 }
@@ -490,6 +491,7 @@ void Engine::destroyImmediate(GameObject* object) {
     list.erase(it);
     dying.reset();
   }
+  noteTreeChange();
   markDirty();
 }
 
@@ -519,6 +521,7 @@ void Engine::applyDestroys() {
       if (it != comps.end()) {
         std::unique_ptr<Component> dying = std::move(*it);
         comps.erase(it);
+        noteTreeChange();
         dying->onDetach();
       }
     }

@@ -143,6 +143,11 @@ class Engine {
     dirty_ = false;
     return d;
   }
+  // Counts changes to the object tree (an object made, destroyed, moved to another parent, scene
+  // or sibling place, a component removed): while it stays the same, every object keeps its place.
+  uint64_t treeChanges() const { return treeChanges_; }
+  // Notes a change to the object tree (called where the tree changes).
+  void noteTreeChange() { ++treeChanges_; }
 
   // ---- used by GameObject and Behaviour
   // Keeps the objects findable by name: an object enters under its name and leaves before renaming
@@ -212,6 +217,7 @@ class Engine {
   std::vector<Handle<Behaviour>> startQueue_;
   int batch_ = 0;
   bool dirty_ = true;
+  uint64_t treeChanges_ = 0;
   bool afterIdle_ = false;
   Engine* previous_ = nullptr;
   SceneManager scenes_;  // last: its scenes die first, while the rest still exists

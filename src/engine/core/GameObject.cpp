@@ -74,6 +74,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
   parent_ = newParent;
   touchTransform();
+  engine_->noteTreeChange();
   scene_ = nullptr;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
@@ -108,6 +109,7 @@ void GameObject::setSiblingIndex(int index) {
   auto self = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(self));
+  engine_->noteTreeChange();
   engine_->markDirty();
 }
 

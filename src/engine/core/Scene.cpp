@@ -114,6 +114,7 @@ void SceneManager::dontDestroyOnLoad(GameObject* object) {
   from->roots_.erase(it);
   object->scene_ = &persistent_;
   persistent_.roots_.push_back(std::move(o));
+  engine_.noteTreeChange();
 }
 
 }  // namespace engine

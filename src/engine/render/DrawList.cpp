@@ -1,22 +1,28 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-
-#include "engine/core/Fnv1a.h"
 
 namespace engine {
 
-DrawCommand& DrawList::add(DrawCommand c) {
+DrawCommand& DrawList::add(DrawCommand&& c) {
   c.sequence = uint32_t(commands.size());
   commands.push_back(std::move(c));
   return commands.back();
 }
 
+DrawCommand& DrawList::add(const DrawCommand& c) {
+  DrawCommand& added = commands.emplace_back(c);
+  added.sequence = uint32_t(commands.size() - 1);
+  return added;
+}
+
 void DrawList::sort() {
   // Sorts small keys and moves each command once: a command is a few hundred bytes with strings.
   // The same keys as at the last sort (most frames: a few things moved) give the same order.
-  std::vector<SortKey> keys(commands.size());
+  std::vector<SortKey>& keys = newKeys_;
+  keys.resize(commands.size());
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     keys[i] = {c.layer, c.order, c.depth, c.sequence};
@@ -31,36 +37,70 @@ void DrawList::sort() {
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.sequence < b.sequence;
     });
-    sortKeys_ = std::move(keys);
+    sortKeys_.swap(keys);
   }
   bool inOrder = true;
   for (size_t i = 0; i < sortOrder_.size() && inOrder; ++i) inOrder = sortOrder_[i] == i;
   if (inOrder) return;
-  std::vector<DrawCommand> out;
-  out.reserve(commands.size());
-  for (uint32_t i : sortOrder_) out.push_back(std::move(commands[i]));
-  commands.swap(out);
+  sorted_.clear();
+  sorted_.reserve(commands.size());
+  for (uint32_t i : sortOrder_) sorted_.push_back(std::move(commands[i]));
+  commands.swap(sorted_);
+  sorted_.clear();  // its storage stays for the next sort
 }
 
 namespace {
-using Fnv = Fnv1a;
+// A digest taken eight bytes at a time (every command of every frame is digested: a byte at a
+// time cost more than the rest of the frame's bookkeeping). Digests live only in the running game.
+struct WordDigest {
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  void word(uint64_t w) {
+    h ^= w * 0xff51afd7ed558ccdull;
+    h = std::rotl(h, 29) * 0xc4ceb9fe1a85ec53ull;
+  }
+  static uint32_t bits(float v) {
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  void f2(float a, float b) { word(uint64_t(bits(a)) << 32 | bits(b)); }
+  void fi(float a, int b) { word(uint64_t(bits(a)) << 32 | uint32_t(b)); }
+  void col(const Color& c) { f2(c.r, c.g), f2(c.b, c.a); }
+  void s(const std::string& v) {
+    word(v.size());
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, v.data() + i, 8);
+      word(w);
+    }
+    if (i < v.size()) {
+      uint64_t w = 0;
+      std::memcpy(&w, v.data() + i, v.size() - i);
+      word(w);
+    }
+  }
+  uint64_t done() const {
+    uint64_t x = h ^ (h >> 33);
+    x *= 0xff51afd7ed558ccdull;
+    return x ^ (x >> 33);
+  }
+};
 }  // namespace
 
 uint64_t commandDigest(const DrawCommand& c) {
-  Fnv h;
-  h.i(int(c.kind));
+  WordDigest h;
+  h.word(uint64_t(c.kind) << 32 | uint32_t(c.flipX * 2 + c.flipY) << 16 | uint32_t(c.fill) << 8 | c.fillClockwise);
   h.s(c.sprite);
-  h.f(c.center.x), h.f(c.center.y), h.f(c.size.x), h.f(c.size.y), h.f(c.rotation);
+  h.f2(c.center.x, c.center.y), h.f2(c.size.x, c.size.y), h.fi(c.rotation, c.fillOrigin);
   h.col(c.color);
-  h.i(c.flipX * 2 + c.flipY);
-  h.i(int(c.fill)), h.f(c.fillAmount), h.i(c.fillOrigin), h.i(c.fillClockwise);
+  h.fi(c.fillAmount, c.clipped);
   if (c.kind == DrawKind::Text) {
-    h.s(c.text), h.s(c.font), h.f(c.fontSize), h.i(int(c.alignment));
-    h.col(c.outlineColor), h.f(c.outlineWidth), h.i(c.bestFit), h.f(c.bestFitMin), h.f(c.bestFitMax);
+    h.s(c.text), h.s(c.font), h.fi(c.fontSize, int(c.alignment));
+    h.col(c.outlineColor), h.fi(c.outlineWidth, c.bestFit), h.f2(c.bestFitMin, c.bestFitMax);
   }
-  h.i(c.clipped);
-  if (c.clipped) h.f(c.clip.x), h.f(c.clip.y), h.f(c.clip.w), h.f(c.clip.h);
-  return h.h;
+  if (c.clipped) h.f2(c.clip.x, c.clip.y), h.f2(c.clip.w, c.clip.h);
+  return h.done();
 }
 
 uint64_t DrawList::hash() const {
@@ -70,11 +110,11 @@ uint64_t DrawList::hash() const {
 }
 
 uint64_t DrawList::hash(const std::vector<uint64_t>& digests) const {
-  Fnv h;
-  h.f(screen.x), h.f(screen.y);
+  WordDigest h;
+  h.f2(screen.x, screen.y);
   h.col(background);
-  for (uint64_t d : digests) h.bytes(&d, sizeof d);
-  return h.h;
+  for (uint64_t d : digests) h.word(d);
+  return h.done();
 }
 
 }  // namespace engine

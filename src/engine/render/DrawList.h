@@ -58,7 +58,9 @@ struct DrawList {
   std::vector<DrawCommand> commands;
 
   // Adds a command, numbering it for stable sorting.
-  DrawCommand& add(DrawCommand c);
+  DrawCommand& add(DrawCommand&& c);
+  // Adds a copy of a kept command (one copy, no move after it), numbered the same way.
+  DrawCommand& add(const DrawCommand& c);
   // Sorts back to front: layer, order, depth (far first), insertion order.
   void sort();
   // A digest of everything drawn; equal digests draw equal frames.
@@ -76,7 +78,9 @@ struct DrawList {
     bool operator==(const SortKey&) const = default;
   };
   std::vector<SortKey> sortKeys_;
+  std::vector<SortKey> newKeys_;  // this sort's keys (storage kept)
   std::vector<uint32_t> sortOrder_;
+  std::vector<DrawCommand> sorted_;  // the sort's scratch storage
 };
 
 // The digest of one command: equal digests draw the same pixels (given the same pictures).

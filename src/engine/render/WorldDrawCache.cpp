@@ -16,6 +16,7 @@ void WorldDrawCache::clear() {
   sprites_.clear();
   emitters_.clear();
   entries_.clear();
+  scenes_.clear();
   camera_ = nullptr;
 }
 
@@ -115,26 +116,63 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
     screen_ = screen;
   }
   // Only entries on active objects are drawn, so only their places need to hold; a hidden one is
-  // checked (and put in its place) once it shows again.
+  // checked (and put in its place) once it shows again. A place checked since the last change of
+  // the tree and of the loaded scenes still holds.
   std::vector<Scene*> scenes = engine.scenes().scenes();
+  if (scenes != scenes_) scenes_ = scenes, ++sceneList_;
+  uint64_t tree = engine.treeChanges();
   bool moved = false;
   checkedParent_ = nullptr;
-  for (Entry& e : entries_)
-    if (e.path.empty() || e.component->gameObject()->activeInHierarchy()) moved |= !placeHolds(engine, scenes, e);
+  for (Entry& e : entries_) {
+    bool checked = e.placeTree == tree && e.placeScenes == sceneList_;
+    if (e.path.empty() || (!checked && e.component->gameObject()->activeInHierarchy())) {
+      moved |= !placeHolds(engine, scenes, e);
+      e.placeTree = tree;
+      e.placeScenes = sceneList_;
+    }
+  }
   if (moved)
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
       if (a.path != b.path) return a.path < b.path;
       return a.componentIndex < b.componentIndex;
     });
-  for (Entry& e : entries_) {
+  // The commands go out in the order the list's sort gives them (layer, order, distance, walk
+  // order): the sort then finds them in place and moves none. A particle's commands are made
+  // aside and moved in at their emitter's place.
+  particles_.clear();
+  drawn_.clear();
+  for (uint32_t k = 0; k < entries_.size(); ++k) {
+    Entry& e = entries_[k];
     const GameObject* o = e.component->gameObject();
     if (e.path.empty() || !o->activeInHierarchy()) continue;
     if (e.emitter) {
-      builder.emitterCommands(*static_cast<const ParticleEmitter*>(e.component), cam, screen, out);
+      size_t from = particles_.commands.size();
+      builder.emitterCommands(*static_cast<const ParticleEmitter*>(e.component), cam, screen, particles_);
+      if (size_t to = particles_.commands.size(); to > from) {
+        const DrawCommand& c = particles_.commands[from];
+        drawn_.push_back({c.layer, c.order, c.depth, k, uint32_t(from), uint32_t(to)});
+      }
       continue;
     }
     refresh(builder, cam, screen, e);
-    if (e.drawn) out.add(e.command);
+    if (e.drawn) drawn_.push_back({e.command.layer, e.command.order, e.command.depth, k, 0, 0});
+  }
+  if (drawn_ != lastDrawn_) {
+    drawnOrder_.resize(drawn_.size());
+    for (uint32_t i = 0; i < drawnOrder_.size(); ++i) drawnOrder_[i] = i;
+    std::sort(drawnOrder_.begin(), drawnOrder_.end(), [this](uint32_t i, uint32_t j) {
+      const Drawn &a = drawn_[i], &b = drawn_[j];
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.entry < b.entry;
+    });
+    lastDrawn_ = drawn_;
+  }
+  for (uint32_t i : drawnOrder_) {
+    const Drawn& d = drawn_[i];
+    if (d.to == 0) out.add(entries_[d.entry].command);
+    for (uint32_t p = d.from; p < d.to; ++p) out.add(std::move(particles_.commands[p]));
   }
 }
 

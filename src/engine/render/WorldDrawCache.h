@@ -2,7 +2,8 @@
 // The world's part of the draw list kept between frames: one entry per sprite renderer and particle
 // emitter (they list themselves with the engine), in the order a walk of the scenes would meet them.
 // A frame looks only at those entries, never at the other objects: an entry's place in the tree is
-// checked against its parents (and looked up again when it moved), and a sprite's command is made
+// checked against its parents (and looked up again when it moved) only after the tree or the
+// loaded scenes changed since it was last checked, and a sprite's command is made
 // again only when its object's transform, its activity or one of the renderer's fields changed.
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ class DrawListBuilder;
 
 class WorldDrawCache {
  public:
-  // Appends the world's commands seen through the camera, as a walk of every object would.
+  // Appends the world's commands seen through the camera, those a walk of every object would make,
+  // in the order the draw list's sort gives them.
   void collect(const DrawListBuilder& builder, Engine& engine, const Camera& cam, Vec2 screen, DrawList& out);
   // Forgets every entry (the next frame looks everything up again).
   void clear();
@@ -29,6 +31,8 @@ class WorldDrawCache {
     bool emitter = false;
     std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
     size_t componentIndex = 0;
+    // The engine's tree change count and scene list when the place was last found to hold.
+    uint64_t placeTree = ~uint64_t(0), placeScenes = 0;
     // What the sprite's command was made from.
     bool made = false, drawn = false;
     uint64_t stamp = 0;
@@ -49,9 +53,25 @@ class WorldDrawCache {
   Engine* engine_ = nullptr;
   std::vector<Component*> sprites_, emitters_;  // the listed components the entries were made for
   std::vector<Entry> entries_;
+  // The loaded scenes at the last frame: with the tree change count, they tell whether any place
+  // can have changed.
+  std::vector<Scene*> scenes_;
+  uint64_t sceneList_ = 0;  // counts changes of scenes_
   // The parent whose place the last checked entry confirmed, and that entry's path.
   const GameObject* checkedParent_ = nullptr;
   const std::vector<size_t>* checkedPath_ = nullptr;
+  // This frame's drawn entries with their sort keys (particles: their commands in particles_), the
+  // last frame's, and the order they go out in.
+  struct Drawn {
+    int layer = 0, order = 0;
+    float depth = 0;
+    uint32_t entry = 0;
+    uint32_t from = 0, to = 0;  // an emitter's commands in particles_ (none for a sprite)
+    bool operator==(const Drawn&) const = default;
+  };
+  std::vector<Drawn> drawn_, lastDrawn_;
+  std::vector<uint32_t> drawnOrder_;
+  DrawList particles_;
   // What every sprite command depends on besides its own renderer.
   const Camera* camera_ = nullptr;
   uint64_t cameraStamp_ = 0;

@@ -56,18 +56,21 @@ void SdlRenderSystem::render() {
   std::vector<Rect> rects;
   if (keeps) {
     // A command's bounds follow from what it draws: one drawn last frame under the same digest
-    // keeps them (no text laid out again).
-    pieces_.resize(list_.commands.size());
-    for (size_t i = 0; i < pieces_.size(); ++i) {
-      auto it = std::lower_bound(knownBounds_.begin(), knownBounds_.end(), digests_[i],
-                                 [](const DrawnPiece& p, uint64_t d) { return p.digest < d; });
-      bool known = it != knownBounds_.end() && it->digest == digests_[i];
-      pieces_[i] = {digests_[i], known ? it->bounds : drawer_.bounds(list_.commands[i])};
+    // keeps them (no text laid out again). This frame's commands by digest are walked beside the
+    // last frame's pieces, which are by digest already.
+    size_t n = list_.commands.size();
+    byDigest_.resize(n);
+    for (size_t i = 0; i < n; ++i) byDigest_[i] = {digests_[i], uint32_t(i)};
+    std::sort(byDigest_.begin(), byDigest_.end());
+    pieces_.resize(n);
+    sortedPieces_.resize(n);
+    size_t j = 0;
+    for (size_t k = 0; k < n; ++k) {
+      auto [digest, i] = byDigest_[k];
+      while (j < knownBounds_.size() && knownBounds_[j].digest < digest) ++j;
+      bool known = j < knownBounds_.size() && knownBounds_[j].digest == digest;
+      pieces_[i] = sortedPieces_[k] = {digest, known ? knownBounds_[j].bounds : drawer_.bounds(list_.commands[i])};
     }
-    // The last frame's pieces by digest are known already: only this frame's are sorted.
-    sortedPieces_ = pieces_;
-    std::sort(sortedPieces_.begin(), sortedPieces_.end(),
-              [](const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; });
     if (!full) rects = DirtyRegions::diffSorted(knownBounds_, sortedPieces_, list_.screen, true);
     knownBounds_.swap(sortedPieces_);
     shown_.swap(pieces_);

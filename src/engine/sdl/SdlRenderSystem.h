@@ -9,6 +9,7 @@
 // that size and scales it onto the window, which keeps its own size.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -65,6 +66,7 @@ class SdlRenderSystem : public System {
   std::vector<uint64_t> digests_;  // this frame's command digests
   std::vector<DrawnPiece> knownBounds_;  // the last drawn frame's pieces, by digest
   std::vector<DrawnPiece> sortedPieces_;  // this frame's pieces, by digest
+  std::vector<std::pair<uint64_t, uint32_t>> byDigest_;  // this frame's digests with their commands, sorted
   Vec2 shownScreen_{};
   Vec2 shownSize_{};  // the render size of the picture on screen
   int64_t lastDrawFrame_ = -1000;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/sdl/SdlRenderSystem.h"
 
@@ -17,9 +19,12 @@ double now() {
 }  // namespace
 
 bool SdlRunLoop::pumpEvents() {
+  // One look at the window system, then the queue drained without looking again: each poll
+  // would ask the X server and the device monitors once more.
+  SDL_PumpEvents();
   SDL_Event e;
   bool any = false;
-  while (SDL_PollEvent(&e)) {
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     input_.handle(e);
     any = true;
   }
@@ -75,6 +80,10 @@ void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame)
     ++frames;
   };
   while (!quit_ && !input_.quitRequested()) {
+    // At full pace an event waits for the next frame anyway: sleep until it is due, then look at
+    // the events once (waiting in the event queue would look at them again on every wake).
+    if (double t = now(); !still_ && t + 0.0002 < next)
+      std::this_thread::sleep_for(std::chrono::duration<double>(next - t));
     bool events = pumpEvents();
     if (input_.quitRequested()) break;
     double t = now();
@@ -95,8 +104,6 @@ void SdlRunLoop::run(int64_t maxFrames, const std::function<void()>& afterFrame)
       runOne(t, false);
       next += step;
       if (t - next > 0.25) next = t + step;  // far behind (a stall): do not rush to catch up
-    } else {
-      waitEvent(next - t);
     }
     if (maxFrames > 0 && frames >= maxFrames) break;
   }

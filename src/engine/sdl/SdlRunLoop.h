@@ -1,6 +1,6 @@
 #pragma once
 // The desktop frame loop: logical frames at the engine's fixed step paced by the real clock, SDL
-// events applied between them, sleeping in the event queue until the next frame is due. Once the
+// events applied between them (looked at once per frame, after sleeping until it is due). Once the
 // picture has stayed the same for a while and nothing waits on the clock, the loop goes still: it
 // sleeps until an input event, the engine's next timed wake, or a slow heartbeat, and then runs one
 // frame covering the gap. In a browser the page's animation callback drives the same frames instead

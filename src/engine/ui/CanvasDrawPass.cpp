@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasDrawPass.h"
 
+#include <memory>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
@@ -15,21 +17,22 @@ Color mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 }  // namespace
 
 void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const SpriteCatalog& catalog,
-                                  const SortingLayers& layers) {
+                                  const SortingLayers& layers, std::vector<UiNode>& nodes) {
   Vec2 screen = out.screen;
   bool overlay = canvas.renderMode == Canvas::RenderMode::Overlay;
   int layer = overlay ? kOverlayLayer : layers.indexOf(canvas.sortingLayer);
   float sf = canvas.scaleFactor(screen);
-  for (const UiNode& n : CanvasLayout::layout(canvas, screen)) {
-    GameObject& o = *n.object;
+  CanvasLayout::layoutInto(canvas, screen, nodes);
+  for (const UiNode& n : nodes) {
+    if (!n.image && !n.text) continue;
     DrawCommand c;
     c.layer = layer;
     c.order = canvas.sortingOrder;
     c.clipped = n.clipped;
     c.clip = n.clip;
-    auto* button = o.getComponent<Button>();
+    Button* button = n.button;
     if (Image* img = n.image; img && img->visible) {
-      auto* mask = o.getComponent<Mask>();
+      Mask* mask = n.mask;
       if (!(mask && !mask->showMaskGraphic)) {
         Color col = img->color;
         if (button && !button->interactable) col = mul(col, button->disabledTint);
@@ -53,7 +56,7 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
           c.fillAmount = img->fillAmount;
           c.fillOrigin = img->fillOrigin;
           c.fillClockwise = img->fillClockwise;
-          if (!(c.fill != FillMethod::None && c.fillAmount <= 0)) out.add(c);
+          if (!(c.fill != FillMethod::None && c.fillAmount <= 0)) out.add(std::move(c));
         }
       }
     }
@@ -87,14 +90,17 @@ void CanvasDrawPass::appendCanvas(const Canvas& canvas, DrawList& out, const Spr
   }
 }
 
-void CanvasDrawPass::append(Engine& engine, DrawList& out, const SpriteCatalog& catalog, const SortingLayers& layers) {
-  for (Canvas* c : UiRaycast::canvases(engine)) appendCanvas(*c, out, catalog, layers);
+void CanvasDrawPass::append(Engine& engine, DrawList& out, const SpriteCatalog& catalog, const SortingLayers& layers,
+                            std::vector<UiNode>& nodes) {
+  for (Canvas* c : UiRaycast::canvases(engine)) appendCanvas(*c, out, catalog, layers, nodes);
 }
 
 void CanvasDrawPass::install(DrawListBuilder& builder) {
   const SpriteCatalog* catalog = &builder.catalog();
   const SortingLayers* layers = &builder.layers();
-  builder.addPass([catalog, layers](Engine& e, DrawList& out) { append(e, out, *catalog, *layers); });
+  // The layout's storage is kept with the pass from frame to frame.
+  auto nodes = std::make_shared<std::vector<UiNode>>();
+  builder.addPass([catalog, layers, nodes](Engine& e, DrawList& out) { append(e, out, *catalog, *layers, *nodes); });
 }
 
 }  // namespace engine

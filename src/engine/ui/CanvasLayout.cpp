@@ -105,6 +105,8 @@ struct Walker {
     node.object = &o;
     node.image = parts.image;
     node.text = parts.text;
+    node.button = parts.button;
+    node.mask = parts.mask;
     Button* button = parts.button;
     if (button && button->pressed()) {
       s = s * button->pressedScale;
@@ -163,6 +165,8 @@ void CanvasLayout::layoutInto(const Canvas& canvas, Vec2 screen, std::vector<UiN
   rootNode.object = root;
   rootNode.image = parts.image;
   rootNode.text = parts.text;
+  rootNode.button = parts.button;
+  rootNode.mask = parts.mask;
   rootNode.rect = {0, 0, screen.x, screen.y};
   rootNode.scale = 1;
   rootNode.center = rootNode.rect.center();

@@ -11,8 +11,10 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Image;
+class Mask;
 class Text;
 
 struct UiNode {
@@ -29,6 +31,8 @@ struct UiNode {
   float rotation = 0;         // degrees, clockwise on screen: its own turn and its parents'
   Image* image = nullptr;     // the element's own image, if any
   Text* text = nullptr;       // the element's own text, if any
+  Button* button = nullptr;   // the element's own button, if any
+  Mask* mask = nullptr;       // the element's own mask, if any
 };
 
 class CanvasLayout {

@@ -54,8 +54,18 @@ TEST(DrawList, SortsByLayerThenOrderThenDistanceThenHierarchy) {
   s.sprite("d", "Default", 5, {0, 0, 2})->sprite = "d";  // farther: before b
   s.sprite("e", "Ball", -3)->sprite = "e";                // same key as c: after it
   s.sprite("f", "Unknown layer", 6)->sprite = "f";        // drawn as Default
-  for (const char* n : {"a", "b", "c", "d", "e", "f"}) s.catalog.add(n, 10, 10);
+  for (const char* n : {"a", "b", "c", "d", "e", "f", "g"}) s.catalog.add(n, 10, 10);
   EXPECT_EQ(s.order(), (std::vector<std::string>{"d", "b", "f", "c", "e", "a"}));
+  // Particles sort as one piece at their emitter's place in the hierarchy.
+  GameObject* g = s.e.createObject("g");
+  auto* sparks = g->addComponent<ParticleEmitter>();
+  sparks->sprite = "g";
+  sparks->sortingLayer = "Ball";
+  sparks->orderInLayer = -3;
+  sparks->emitting = false;
+  sparks->burst(2);
+  g->setSiblingIndex(4);  // after the camera, a, b and c: between c and e
+  EXPECT_EQ(s.order(), (std::vector<std::string>{"d", "b", "f", "c", "g", "g", "e", "a"}));
 }
 
 TEST(DrawList, OverlayCanvasDrawsOverEveryLayerAndCameraCanvasSortsWithTheWorld) {

@@ -78,6 +78,12 @@ TEST(RetainedDrawList, EqualsAFreshBuildAfterEachChange) {
       {"a picture moves to the other group", [&] { a->setParent(right); }},
       {"a group hides", [&] { left->setActive(false); }},
       {"it shows again", [&] { left->setActive(true); }},
+      // Places are not looked at while hidden: the tree changing meanwhile must still be seen.
+      {"a group hides and the groups swap places", [&] {
+         left->setActive(false);
+         left->setSiblingIndex(0);
+       }},
+      {"it shows in its new place", [&] { left->setActive(true); }},
       {"a new picture comes first", [&] { add("n", left, {0, 2, 0})->setSiblingIndex(0); }},
       {"a picture goes", [&] {
          e.destroy(c);
