@@ -141,9 +141,14 @@ void DrawLine::update() {
     setLauncherPictures(normalpaoli, normalpaowai);
     removePreview();
   }
+  if (!draw) {
+    // No finger held: no aim, so nothing to trace and the pointer's place does not matter.
+    HidePoints();
+    removePreview();
+    return;
+  }
   // The over-interface test only matters while the finger is held.
-  bool overUI = draw && PointerOverUI(e);
-  if (!overUI && draw) SetActiveAt(e, "Canvas/MenuSettings", false);
+  if (!PointerOverUI(e)) SetActiveAt(e, "Canvas/MenuSettings", false);
 
   engine::Vec2 P = PointerWorld(e);
   BallCreator* creator = BallCreator::Instance;
