@@ -42,6 +42,12 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
 #if defined(__linux__) && !defined(__ANDROID__)
   if (choice != RendererChoice::Software && !device) setenv("LP_NUM_THREADS", "2", 0);
 #endif
+  if (choice != RendererChoice::Software) {
+    // The renderer draws flat pictures in order: no depth, stencil or multisampled buffers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
