@@ -108,15 +108,21 @@ void SdlRenderSystem::render() {
 
 void SdlRenderSystem::show(bool whole, const std::vector<Rect>& rects) {
   if (subBuffer_.available()) {
-    // Never a swap: the back buffer keeps the picture for the next frame's partial redraw.
+    // No swap but for a new window size: the back buffer keeps the picture for the next partial redraw.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window_.renderer(), &w, &h);
-    if (whole) return subBuffer_.show({Rect{0, 0, float(w), float(h)}});
-    Rect vp = window_.viewport();
     std::vector<Rect> out;
-    out.reserve(rects.size());
-    for (const Rect& r : rects) out.push_back({r.x + vp.x, r.y + vp.y, r.w, r.h});
-    return subBuffer_.show(out);
+    if (whole) {
+      out.push_back({0, 0, float(w), float(h)});
+    } else {
+      Rect vp = window_.viewport();
+      out.reserve(rects.size());
+      for (const Rect& r : rects) out.push_back({r.x + vp.x, r.y + vp.y, r.w, r.h});
+    }
+    // After a swap for a new window size the back buffer holds nothing: the next frame is whole
+    // (drawn after the driver has sized its buffers to the window).
+    if (!subBuffer_.show(out)) force_ = true;
+    return;
   }
   // The window shows the copied texture in full; a kept window picture shows only what changed.
   if (whole) window_.present();

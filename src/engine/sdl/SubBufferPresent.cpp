@@ -49,6 +49,11 @@ SubBufferPresent::SubBufferPresent(SDL_Window* window, SDL_Renderer* renderer) :
   int screen = 0;
   if (queryContext(display, context, kGlxScreen, &screen) != 0) return;
   if (!hasWord(queryExtensions(display, screen), "GLX_MESA_copy_sub_buffer")) return;
+  // The drawable's size as the X server has it: the driver sizes its buffers from it, and a window
+  // that is going full screen or being resized can differ from what SDL says for a while.
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  geometry_ = x11 ? reinterpret_cast<GeometryFn>(SDL_LoadFunction(x11, "XGetGeometry")) : nullptr;
+  if (!geometry_) return;
   copy_ = reinterpret_cast<CopyFn>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
   display_ = display;
   drawable_ = drawable;
@@ -56,19 +61,31 @@ SubBufferPresent::SubBufferPresent(SDL_Window* window, SDL_Renderer* renderer) :
 #endif
 }
 
-void SubBufferPresent::show(const std::vector<Rect>& windowRects) {
-  if (!copy_ || windowRects.empty()) return;
+bool SubBufferPresent::show(const std::vector<Rect>& windowRects) {
+  if (!copy_ || windowRects.empty()) return true;
+  unsigned long root = 0;
+  int gx = 0, gy = 0;
+  unsigned gw = 0, gh = 0, border = 0, depth = 0;
+  if (!geometry_(display_, drawable_, &root, &gx, &gy, &gw, &gh, &border, &depth)) return true;
+  int w = int(gw), h = int(gh);
+  if (w != bufferW_ || h != bufferH_) {
+    // A copy out of a back buffer of another size would reach past it (the X server refuses it and
+    // the window dies): swap once, which has the driver size its buffers to the window.
+    SDL_RenderPresent(renderer_);
+    bufferW_ = w;
+    bufferH_ = h;
+    return false;
+  }
   SDL_RenderFlush(renderer_);
   // One copy of the rectangle around them all: each copy waits on the driver and the X server,
   // which costs more than the pixels between far apart changes.
   Rect r = windowRects[0];
   for (const Rect& each : windowRects) r = unite(r, each);
-  int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
   int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
   int x1 = std::min(w, int(std::ceil(r.x + r.w))), y1 = std::min(h, int(std::ceil(r.y + r.h)));
   // GL counts rows from the bottom.
   if (x1 > x0 && y1 > y0) copy_(display_, drawable_, x0, h - y1, x1 - x0, y1 - y0);
+  return true;
 }
 
 }  // namespace engine

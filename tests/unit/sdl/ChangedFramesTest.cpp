@@ -1,7 +1,8 @@
 // A real window drawn frame after frame through the render system, which redraws and shows only
 // what changed: after a scripted series of changes its picture equals a full draw of the last frame.
 // The software window runs everywhere; the GL one where a display with GL is at hand (run the test
-// with SDL_VIDEODRIVER=x11 under Xvfb to cover the back buffer that is never swapped).
+// with SDL_VIDEODRIVER=x11 under Xvfb to cover the back buffer that is never swapped: ctest does, as
+// ChangedFrames.UnderX, where xvfb-run exists).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -79,8 +80,10 @@ void drawsLikeAFullFrame(RendererChoice choice) {
     for (size_t i = 0; i < want.size(); ++i) differ += (shown[i] & 0xffffff) != (want[i] & 0xffffff);
     EXPECT_EQ(differ, 0) << s.what;
   }
-  // Only the swap of order, with the same pieces, redraws everything.
-  EXPECT_EQ(renderer.framesPartial(), 4) << "the other changes redrew only their rectangles";
+  // Only the swap of order, with the same pieces, redraws everything; a GL window that keeps its
+  // back buffer swaps its first frame to size that buffer, so its second frame is whole too.
+  int wholeAfterFirst = choice == RendererChoice::OpenGL && std::string(window.rendererName()) == "opengl" ? 1 : 0;
+  EXPECT_EQ(renderer.framesPartial(), 4 - wholeAfterFirst) << "the other changes redrew only their rectangles";
   EXPECT_EQ(renderer.framesSkipped(), 1);
 }
 
@@ -89,3 +92,41 @@ void drawsLikeAFullFrame(RendererChoice choice) {
 TEST(ChangedFrames, SoftwareWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::Software); }
 
 TEST(ChangedFrames, GlWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::OpenGL); }
+
+// A GL window whose back buffer is never swapped must follow a new window size (the X server refused
+// a copy out of the old-sized buffer and the game died), and then show the whole frame at that size.
+TEST(ChangedFrames, GlWindowKeepsDrawingAfterItsSizeChanges) {
+  SdlContext sdl{true};
+  ASSERT_TRUE(sdl.ok()) << sdl.error();
+  SdlWindow window;
+  std::string error;
+  if (!window.open("Plinkora", kW, kH, RendererChoice::OpenGL, true, error)) GTEST_SKIP() << "no GL window here: " << error;
+  ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+  Engine engine;
+  SpriteCatalog catalog;
+  SortingLayers layers;
+  DrawListBuilder builder(catalog, layers);
+  Color blue = Color::rgba8(40, 60, 220), red = Color::rgba8(220, 40, 40);
+  float x = 50;
+  builder.addPass([&](Engine&, DrawList& list) {
+    list.add(box(list.screen.x / 2, list.screen.y / 2, list.screen.x, list.screen.y, blue));
+    list.add(box(x, 50, 40, 40, red));
+  });
+  FontLibrary fonts;
+  SdlRenderSystem renderer(engine, window, builder, fonts);
+  renderer.render();
+  SDL_SetWindowSize(window.window(), kW * 2, kH * 2);
+  SDL_PumpEvents();
+  window.updateViewport();
+  for (int i = 0; i < 4; ++i) {
+    x += 10;  // each frame changes a little, so it redraws only a part where it can
+    renderer.render();
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+  ASSERT_EQ(w, kW * 2);
+  std::vector<uint32_t> shown(size_t(w) * h);
+  SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), w * 4);
+  uint32_t corner = shown[size_t(h - 4) * w + (w - 4)] & 0xffffff;  // far from the moving box
+  EXPECT_EQ(corner, 0x283cdcu) << "the frame at the new size covers the whole window";
+}
