@@ -79,6 +79,14 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  if (rendererName_ == "opengl") {
+    // The renderer compiled all its shaders when it was made: the driver's shader language compiler
+    // and its built-in functions (Mesa: ~8 MB) are let go until something compiles again.
+    SDL_RenderFlush(renderer_);  // the renderer's context is current from here
+    using ReleaseCompilerFn = void (*)();
+    if (auto release = reinterpret_cast<ReleaseCompilerFn>(SDL_GL_GetProcAddress("glReleaseShaderCompiler")))
+      release();
+  }
   keepsPicture_ = rendererName_ == "software";
   updateViewport();
   return true;
