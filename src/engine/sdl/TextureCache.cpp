@@ -118,12 +118,15 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
 }
 
 SDL_Texture* TextureCache::fitted(const std::string& sprite, int w, int h, bool& opaque) {
+  // A sprite scaled in from nothing starts with a pixel, not its full picture.
+  w = std::max(w, 1);
+  h = std::max(h, 1);
   Fitted& f = fitted_[sprite];
   if (f.copy.texture && w <= f.copy.w && h <= f.copy.h) {
     opaque = f.copy.opaque;
     return f.copy.texture;
   }
-  if (f.grown > kMaxGrown || w <= 0 || h <= 0) return nullptr;
+  if (f.grown > kMaxGrown) return nullptr;
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   // Never larger than the picture: GL scales it up as it would the full one.

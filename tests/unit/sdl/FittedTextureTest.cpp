@@ -40,11 +40,11 @@ TEST(FittedTextureTest, KeepsTheLargestDrawnSizeUpToThePicture) {
       {"a new window size starts again", 90, 90, 90, 90, true},
       {"at full size: the full picture", 300, 300, 0, 0},
       {"and so it stays", 50, 50, 0, 0},
-      {"a new window size", 40, 40, 40, 40, true},
-      {"growing as in a tween", 41, 41, 41, 41},
+      {"a new window size, drawn at no size yet", 0, 0, 1, 1, true},
+      {"scaled in", 40, 40, 40, 40},
+      {"growing", 41, 41, 41, 41},
       {"growing", 42, 42, 42, 42},
-      {"growing", 43, 43, 43, 43},
-      {"growing once too often: the full picture", 44, 44, 0, 0},
+      {"growing once too often: the full picture", 43, 43, 0, 0},
   };
   {
     TextureCache cache(renderer, catalog);
