@@ -19,8 +19,11 @@ namespace {
 // Copies kept per sprite, and copies made at most before a sprite counts as changing size.
 constexpr size_t kKeptSizes = 4;
 constexpr int kMaxMade = 8;
-// Times a fitted texture is made again larger before the sprite gets its full picture instead.
+// Times a fitted texture is made again larger before the sprite gets its full picture instead; draws
+// at one size after which the full picture gives way to a fitted texture again, and times it does.
 constexpr int kMaxGrown = 3;
+constexpr int kSteadyDraws = 8;
+constexpr int kMaxRefits = 3;
 }  // namespace
 
 SDL_Surface* TextureCache::decode(const SpriteInfo& info, bool& alpha) {
@@ -126,32 +129,54 @@ SDL_Texture* TextureCache::fitted(const std::string& sprite, int w, int h, bool&
     opaque = f.copy.opaque;
     return f.copy.texture;
   }
-  if (f.grown > kMaxGrown) return nullptr;
+  if (f.failed) return nullptr;
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   // Never larger than the picture: GL scales it up as it would the full one.
   int fw = std::min(std::max(w, f.copy.w), info->width), fh = std::min(std::max(h, f.copy.h), info->height);
-  if (f.copy.texture) {
+  if (f.full) {
+    // Drawn from its full picture while it kept growing: once it keeps one size below the
+    // picture's (the tween ended), a texture of that size takes the picture's place.
+    f.steady = w == f.lastW && h == f.lastH ? f.steady + 1 : 0;
+    f.lastW = w;
+    f.lastH = h;
+    if (f.steady < kSteadyDraws || f.refits >= kMaxRefits || (w >= info->width && h >= info->height)) return nullptr;
+    dropFull(sprite);
+    f = Fitted{{}, 0, false, false, 0, 0, 0, f.refits + 1};
+    fw = std::min(w, info->width);
+    fh = std::min(h, info->height);
+  } else if (f.copy.texture) {
     SDL_DestroyTexture(f.copy.texture);
     f.copy.texture = nullptr;
     ++f.grown;
   }
-  // Drawn at full size (or growing each frame, as in a tween): the full picture, loaded once.
+  // Drawn at full size (or growing each frame, as in a tween): the full picture.
   if (f.grown > kMaxGrown || (fw == info->width && fh == info->height)) {
-    f.grown = kMaxGrown + 1;
+    f.full = true;
+    f.lastW = w;
+    f.lastH = h;
     return nullptr;
   }
   f.copy = {fw, fh, scaled(*info, fw, fh, f.copy.opaque), false};
-  if (!f.copy.texture) f.grown = kMaxGrown + 1;
+  f.failed = f.copy.texture == nullptr;
   opaque = f.copy.opaque;
   return f.copy.texture;
+}
+
+void TextureCache::dropFull(const std::string& sprite) {
+  auto it = textures_.find(sprite);
+  if (it == textures_.end()) return;
+  if (it->second) SDL_DestroyTexture(it->second);
+  textures_.erase(it);
 }
 
 void TextureCache::setScreen(Vec2 screen) {
   if (screen == screen_) return;
   screen_ = screen;
-  for (auto& [_, f] : fitted_)
+  for (auto& [sprite, f] : fitted_) {
     if (f.copy.texture) SDL_DestroyTexture(f.copy.texture);
+    if (f.full) dropFull(sprite);
+  }
   fitted_.clear();
 }
 

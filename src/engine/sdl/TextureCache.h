@@ -34,7 +34,8 @@ class TextureCache {
   SDL_Texture* sized(const std::string& sprite, int w, int h, bool& opaque);
   // For GL: the sprite's texture at the largest size it was drawn at so far (at most its own size in
   // each direction; w x h is this draw's size), with whether it is fully opaque; null when the full
-  // picture is to be drawn (get) because it is drawn at full size or keeps growing.
+  // picture is to be drawn (get) because it is drawn at full size or keeps growing. A sprite that
+  // stops growing below its picture's size gets a fitted texture again and its full picture goes.
   SDL_Texture* fitted(const std::string& sprite, int w, int h, bool& opaque);
   // The game area's size in pixels: a new size drops the fitted textures, made again as drawn.
   void setScreen(Vec2 screen);
@@ -59,9 +60,15 @@ class TextureCache {
   struct Fitted {
     Sized copy;
     int grown = 0;  // times it was made again at a larger size
+    bool full = false;  // drawn from its full picture (get)
+    bool failed = false;
+    int lastW = 0, lastH = 0, steady = 0;  // while full: the last draw's size, and draws at it in a row
+    int refits = 0;  // times the full picture gave way to a fitted texture again
   };
   std::unordered_map<std::string, Fitted> fitted_;
   Vec2 screen_{};
+  // Unloads the sprite's full picture.
+  void dropFull(const std::string& sprite);
   // The sprite smoothly scaled to w x h, with whether it is fully opaque; null when it cannot be made.
   SDL_Texture* scaled(const SpriteInfo& info, int w, int h, bool& opaque);
   // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha

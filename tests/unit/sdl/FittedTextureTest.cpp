@@ -1,5 +1,5 @@
 // GL's sprite textures are kept no larger than the window draws them: the sizes a series of draws
-// leaves the texture at (the cache does not care which renderer uploads, so a software renderer
+// leaves the texture at, and a sprite that grew in a tween giving up its full picture afterwards (the cache does not care which renderer uploads, so a software renderer
 // stands in for GL here).
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -62,7 +62,21 @@ TEST(FittedTextureTest, KeepsTheLargestDrawnSizeUpToThePicture) {
       EXPECT_EQ(w, d.wantW) << d.what;
       EXPECT_EQ(h, d.wantH) << d.what;
     }
+    // The tween ended: drawn at one size for a while, the sprite gets a fitted texture again and
+    // its full picture (drawn meanwhile) is unloaded.
     bool opaque = false;
+    ASSERT_NE(cache.get("panel"), nullptr);
+    ASSERT_EQ(cache.size(), 1u);
+    int draws = 0;
+    SDL_Texture* t = nullptr;
+    while (!t && draws < 50) ++draws, t = cache.fitted("panel", 43, 43, opaque);
+    ASSERT_NE(t, nullptr);
+    EXPECT_LT(draws, 20);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 43);
+    EXPECT_EQ(h, 43);
+    EXPECT_EQ(cache.size(), 0u) << "the full picture stays loaded";
     EXPECT_EQ(cache.fitted("no such sprite", 10, 10, opaque), nullptr);
   }
   SDL_DestroyRenderer(renderer);
