@@ -1,5 +1,10 @@
 #include "app/FreedMemoryReturn.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/DriverCodePages.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,4 +17,6 @@ void FreedMemoryReturn::afterFrame(engine::Engine& engine) {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  if (size_t bytes = engine::DriverCodePages::release())
+    engine::Log::debug("Let go of " + std::to_string(bytes >> 20) + " MB of the GL driver's compiler code");
 }

@@ -50,13 +50,4 @@ void FrameTarget::show() {
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
-void FrameTarget::show(const std::vector<Rect>& rects) {
-  if (!texture_) return;
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  for (const Rect& r : rects) {
-    SDL_Rect at{int(r.x), int(r.y), int(r.w), int(r.h)};
-    SDL_RenderCopy(renderer_, texture_, &at, &at);
-  }
-}
-
 }  // namespace engine

@@ -1,11 +1,9 @@
 #pragma once
-// A texture the frame is drawn into when the window cannot keep its picture between frames (GL)
-// or the game asked for a smaller render size: the texture keeps the picture, so a frame that
-// changed a little redraws only its changed rectangles there, and each shown frame is one copy of
-// the texture onto the window's game area (scaled up when it is smaller; the window keeps its size),
-// or of only its changed rectangles onto a window that kept the last frame.
-#include <vector>
-
+// A texture the frame is drawn into when the window cannot keep its picture between frames (GL that
+// cannot show parts of its back buffer) or the game asked for a smaller render size: the texture
+// keeps the picture, so a frame that changed a little redraws only its changed rectangles there,
+// and each shown frame is one copy of the texture onto the window's game area (scaled up when it is
+// smaller; the window keeps its size).
 #include "engine/core/Math.h"
 
 struct SDL_Renderer;
@@ -29,9 +27,6 @@ class FrameTarget {
   void finish();
   // Copies the texture over the renderer's whole viewport (the window's game area).
   void show();
-  // Copies only these rectangles (whole pixels of a texture the size of the viewport) to the same
-  // place in the viewport; the rest of the window's picture stays.
-  void show(const std::vector<Rect>& rects);
   // The texture's size in pixels (zero before ensure).
   Vec2 size() const { return size_; }
 

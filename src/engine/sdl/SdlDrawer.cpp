@@ -66,6 +66,7 @@ void SdlDrawer::drawCommand(const DrawCommand& c) {
 }
 
 void SdlDrawer::draw(const DrawList& list) {
+  textures_.setScreen(list.screen);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
   regionOn_ = false;
@@ -82,6 +83,7 @@ void SdlDrawer::draw(const DrawList& list) {
 
 void SdlDrawer::drawRegions(const DrawList& list, const std::vector<Rect>& regions,
                             const std::vector<DrawnPiece>* pieces) {
+  textures_.setScreen(list.screen);
   std::vector<Rect> boxes(list.commands.size());
   bool known = pieces && pieces->size() == boxes.size();
   for (size_t i = 0; i < boxes.size(); ++i) boxes[i] = known ? (*pieces)[i].bounds : bounds(list.commands[i]);
@@ -123,23 +125,20 @@ Rect SdlDrawer::bounds(const DrawCommand& c) {
 }
 
 void SdlDrawer::drawSprite(const DrawCommand& c) {
-  SDL_Texture* tex = nullptr;
   SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
-  // The software renderer copies a picture kept at the drawn size: no scaling pass per draw.
-  bool exact = false, opaque = false;
-  if (software_) {
-    int w = int(std::lround(c.size.x)), h = int(std::lround(c.size.y));
-    if ((tex = textures_.sized(c.sprite, w, h, opaque))) {
-      exact = true;
-      dst = {std::round(c.center.x - w / 2.0f), std::round(c.center.y - h / 2.0f), float(w), float(h)};
-    }
-  }
-  if (!tex) tex = textures_.get(c.sprite);
+  // The software renderer copies a picture kept at the drawn size: no scaling pass per draw. GL
+  // keeps a picture no larger than it is drawn at, and copies it pixel for pixel at that size.
+  bool opaque = false;
+  int w = int(std::lround(c.size.x)), h = int(std::lround(c.size.y));
+  SDL_Texture* kept = software_ ? textures_.sized(c.sprite, w, h, opaque) : textures_.fitted(c.sprite, w, h, opaque);
+  SDL_Texture* tex = kept ? kept : textures_.get(c.sprite);
   if (!tex) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  bool exact = kept && tw == w && th == h;
+  if (exact) dst = {std::round(c.center.x - w / 2.0f), std::round(c.center.y - h / 2.0f), float(w), float(h)};
   tint(tex, c.color);
-  if (exact) SDL_SetTextureBlendMode(tex, opaque && c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (kept) SDL_SetTextureBlendMode(tex, opaque && c.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Rect src{0, 0, tw, th};
   float a = std::clamp(c.fillAmount, 0.0f, 1.0f);
   if (c.fill == FillMethod::Horizontal && a < 1) {

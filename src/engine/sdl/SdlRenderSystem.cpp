@@ -36,17 +36,14 @@ void SdlRenderSystem::render() {
     ++skipped_;
     return;
   }
-  // The picture is kept between frames by the window itself (software), else by the frame texture.
-  // GL draws into the texture even where its back buffer keeps the picture too: a texture's rows
-  // run the other way, and the same frame drawn straight into the window would round some edges
-  // at half pixels to the next row.
+  // The picture is kept between frames by the window itself (software), by a GL back buffer that
+  // is never swapped, else by the frame texture. Drawn straight into the back buffer a frame needs
+  // no texture the size of the window nor a copy of its changed parts.
   bool scaled = !(size == list_.screen);
+  bool windowKeeps = window_.keepsPicture() || subBuffer_.available();
   bool fresh = false;
-  bool viaTarget = (scaled || !window_.keepsPicture()) && target_.ensure(size, fresh);
-  bool keeps = !scaled && (viaTarget || window_.keepsPicture());
-  // A GL back buffer that is never swapped keeps the last frame: only the changed parts of the
-  // texture are copied onto it and shown.
-  bool kept = viaTarget && subBuffer_.available();
+  bool viaTarget = (scaled || !windowKeeps) && target_.ensure(size, fresh);
+  bool keeps = !scaled && (viaTarget || windowKeeps);
   bool full = force_ || !keeps || fresh || scaled || !capturePath_.empty() || shownScreen_ != list_.screen ||
               !(shownSize_ == size);
   force_ = false;
@@ -86,13 +83,8 @@ void SdlRenderSystem::render() {
       ++partial_;
     }
     target_.finish();
-    if (full || !kept) {
-      window_.beginCoverDraw();
-      target_.show();
-    } else {
-      window_.beginPartialDraw();
-      target_.show(rects);
-    }
+    window_.beginCoverDraw();
+    target_.show();
   } else if (full) {
     window_.beginDraw();
     drawer_.draw(list_);
@@ -105,7 +97,7 @@ void SdlRenderSystem::render() {
     captureDone_ = saveRendererPng(window_.renderer(), window_.viewport(), capturePath_);
     capturePath_.clear();
   }
-  show(full || (viaTarget && !kept), rects);
+  show(full || viaTarget, rects);
   ++drawn_;
 }
 

@@ -2,9 +2,10 @@
 // Draws each frame into the window, but only when it differs from the one on screen (or the engine
 // marked a change, or the window needs a repaint): a still screen costs no drawing at all. When the
 // window keeps its picture between frames (software), only the rectangles where the pieces changed
-// are redrawn and shown. A window that does not keep it (GL) draws into a frame texture instead,
-// where a small change also redraws only its rectangles; where parts of the GL back buffer can be
-// shown without a swap, only those rectangles are copied onto it and shown, else the whole texture. A render size
+// are redrawn and shown. Where parts of the GL back buffer can be shown without a swap, the back
+// buffer keeps the picture the same way. A window that does not keep it (other GL drivers) draws
+// into a frame texture instead, where a small change also redraws only its rectangles, and shows
+// the whole texture. A render size
 // smaller than the game area (ScreenSettings::renderSize) draws the whole frame into a texture of
 // that size and scales it onto the window, which keeps its own size.
 #include <cstdint>

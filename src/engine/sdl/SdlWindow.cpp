@@ -42,6 +42,12 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
 #if defined(__linux__) && !defined(__ANDROID__)
   if (choice != RendererChoice::Software && !device) setenv("LP_NUM_THREADS", "2", 0);
 #endif
+  if (choice != RendererChoice::Software) {
+    // The renderer draws flat pictures in order: no depth, stencil or multisampled buffers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   if (choice != RendererChoice::Software) flags |= SDL_WINDOW_OPENGL;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -73,6 +79,14 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  if (rendererName_ == "opengl") {
+    // The renderer compiled all its shaders when it was made: the driver's shader language compiler
+    // and its built-in functions (Mesa: ~8 MB) are let go until something compiles again.
+    SDL_RenderFlush(renderer_);  // the renderer's context is current from here
+    using ReleaseCompilerFn = void (*)();
+    if (auto release = reinterpret_cast<ReleaseCompilerFn>(SDL_GL_GetProcAddress("glReleaseShaderCompiler")))
+      release();
+  }
   keepsPicture_ = rendererName_ == "software";
   updateViewport();
   return true;

@@ -19,6 +19,11 @@ namespace {
 // Copies kept per sprite, and copies made at most before a sprite counts as changing size.
 constexpr size_t kKeptSizes = 4;
 constexpr int kMaxMade = 8;
+// Times a fitted texture is made again larger before the sprite gets its full picture instead; draws
+// at one size after which the full picture gives way to a fitted texture again, and times it does.
+constexpr int kMaxGrown = 3;
+constexpr int kSteadyDraws = 8;
+constexpr int kMaxRefits = 3;
 }  // namespace
 
 SDL_Surface* TextureCache::decode(const SpriteInfo& info, bool& alpha) {
@@ -61,6 +66,34 @@ void TextureCache::clear() {
     for (Sized& c : set.copies)
       if (c.texture) SDL_DestroyTexture(c.texture);
   sized_.clear();
+  for (auto& [_, f] : fitted_)
+    if (f.copy.texture) SDL_DestroyTexture(f.copy.texture);
+  fitted_.clear();
+}
+
+SDL_Texture* TextureCache::scaled(const SpriteInfo& info, int w, int h, bool& opaque) {
+  // Decoded for this copy and freed after it: a decoded picture is several times the size of the
+  // copies made of it, and decoding from the pack is cheap.
+  bool alpha = true;
+  SDL_Surface* src = decode(info, alpha);
+  SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  SDL_Texture* tex = nullptr;
+  if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+    opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+      auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(dst->pixels) + y * dst->pitch);
+      for (int x = 0; x < w; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          opaque = false;
+          break;
+        }
+    }
+    tex = SDL_CreateTextureFromSurface(renderer_, dst);
+  }
+  if (dst) SDL_FreeSurface(dst);
+  if (src) SDL_FreeSurface(src);
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return tex;
 }
 
 SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
@@ -75,37 +108,76 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   ++set.made;
-  // Decoded for this copy and freed after it: a decoded picture is several times the size of the
-  // copies made of it, and decoding from the pack is cheap.
-  bool alpha = true;
-  SDL_Surface* src = decode(*info, alpha);
-  SDL_Surface* dst = src ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-  SDL_Texture* tex = nullptr;
   Sized copy{w, h, nullptr, false};
-  if (dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
-    copy.opaque = true;
-    for (int y = 0; y < h && copy.opaque; ++y) {
-      auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(dst->pixels) + y * dst->pitch);
-      for (int x = 0; x < w; ++x)
-        if ((row[x] >> 24) != 0xff) {
-          copy.opaque = false;
-          break;
-        }
-    }
-    tex = SDL_CreateTextureFromSurface(renderer_, dst);
-  }
-  if (dst) SDL_FreeSurface(dst);
-  if (src) SDL_FreeSurface(src);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  copy.texture = tex;
+  copy.texture = scaled(*info, w, h, copy.opaque);
+  if (!copy.texture) return nullptr;
   if (set.copies.size() >= kKeptSizes) {
     SDL_DestroyTexture(set.copies.back().texture);
     set.copies.pop_back();
   }
   set.copies.insert(set.copies.begin(), copy);
   opaque = copy.opaque;
-  return tex;
+  return copy.texture;
+}
+
+SDL_Texture* TextureCache::fitted(const std::string& sprite, int w, int h, bool& opaque) {
+  // A sprite scaled in from nothing starts with a pixel, not its full picture.
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  Fitted& f = fitted_[sprite];
+  if (f.copy.texture && w <= f.copy.w && h <= f.copy.h) {
+    opaque = f.copy.opaque;
+    return f.copy.texture;
+  }
+  if (f.failed) return nullptr;
+  const SpriteInfo* info = catalog_.find(sprite);
+  if (!info) return nullptr;
+  // Never larger than the picture: GL scales it up as it would the full one.
+  int fw = std::min(std::max(w, f.copy.w), info->width), fh = std::min(std::max(h, f.copy.h), info->height);
+  if (f.full) {
+    // Drawn from its full picture while it kept growing: once it keeps one size below the
+    // picture's (the tween ended), a texture of that size takes the picture's place.
+    f.steady = w == f.lastW && h == f.lastH ? f.steady + 1 : 0;
+    f.lastW = w;
+    f.lastH = h;
+    if (f.steady < kSteadyDraws || f.refits >= kMaxRefits || (w >= info->width && h >= info->height)) return nullptr;
+    dropFull(sprite);
+    f = Fitted{{}, 0, false, false, 0, 0, 0, f.refits + 1};
+    fw = std::min(w, info->width);
+    fh = std::min(h, info->height);
+  } else if (f.copy.texture) {
+    SDL_DestroyTexture(f.copy.texture);
+    f.copy.texture = nullptr;
+    ++f.grown;
+  }
+  // Drawn at full size (or growing each frame, as in a tween): the full picture.
+  if (f.grown > kMaxGrown || (fw == info->width && fh == info->height)) {
+    f.full = true;
+    f.lastW = w;
+    f.lastH = h;
+    return nullptr;
+  }
+  f.copy = {fw, fh, scaled(*info, fw, fh, f.copy.opaque), false};
+  f.failed = f.copy.texture == nullptr;
+  opaque = f.copy.opaque;
+  return f.copy.texture;
+}
+
+void TextureCache::dropFull(const std::string& sprite) {
+  auto it = textures_.find(sprite);
+  if (it == textures_.end()) return;
+  if (it->second) SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+}
+
+void TextureCache::setScreen(Vec2 screen) {
+  if (screen == screen_) return;
+  screen_ = screen;
+  for (auto& [sprite, f] : fitted_) {
+    if (f.copy.texture) SDL_DestroyTexture(f.copy.texture);
+    if (f.full) dropFull(sprite);
+  }
+  fitted_.clear();
 }
 
 SDL_Texture* TextureCache::get(const std::string& sprite) {

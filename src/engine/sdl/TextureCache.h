@@ -2,7 +2,10 @@
 // Sprite textures for one SDL renderer, loaded on first use (nothing is decoded at start): from the
 // catalog's sprite pack where the sprite is packed, else from its PNG.
 // For the software renderer a sprite can also be kept scaled to the exact size it is drawn at, so
-// that drawing it is a plain copy instead of a scaling pass over the whole picture each time.
+// that drawing it is a plain copy instead of a scaling pass over the whole picture each time. For GL
+// a sprite is uploaded at no more than the largest size this window draws it at (GL's texture memory
+// is the game's own memory under a CPU rasteriser): one texture a sprite, made again for a new window
+// size.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -29,6 +32,13 @@ class TextureCache {
   // The sprite scaled once to exactly w x h pixels (smoothly), with whether it is fully opaque; null
   // when it cannot be loaded or when the sprite changes size too often to keep copies of.
   SDL_Texture* sized(const std::string& sprite, int w, int h, bool& opaque);
+  // For GL: the sprite's texture at the largest size it was drawn at so far (at most its own size in
+  // each direction; w x h is this draw's size), with whether it is fully opaque; null when the full
+  // picture is to be drawn (get) because it is drawn at full size or keeps growing. A sprite that
+  // stops growing below its picture's size gets a fitted texture again and its full picture goes.
+  SDL_Texture* fitted(const std::string& sprite, int w, int h, bool& opaque);
+  // The game area's size in pixels: a new size drops the fitted textures, made again as drawn.
+  void setScreen(Vec2 screen);
   // Textures loaded so far.
   size_t size() const { return textures_.size(); }
   void clear();
@@ -47,6 +57,20 @@ class TextureCache {
     int made = 0;  // copies made so far; a sprite that keeps changing size stops getting new ones
   };
   std::unordered_map<std::string, SizedSet> sized_;
+  struct Fitted {
+    Sized copy;
+    int grown = 0;  // times it was made again at a larger size
+    bool full = false;  // drawn from its full picture (get)
+    bool failed = false;
+    int lastW = 0, lastH = 0, steady = 0;  // while full: the last draw's size, and draws at it in a row
+    int refits = 0;  // times the full picture gave way to a fitted texture again
+  };
+  std::unordered_map<std::string, Fitted> fitted_;
+  Vec2 screen_{};
+  // Unloads the sprite's full picture.
+  void dropFull(const std::string& sprite);
+  // The sprite smoothly scaled to w x h, with whether it is fully opaque; null when it cannot be made.
+  SDL_Texture* scaled(const SpriteInfo& info, int w, int h, bool& opaque);
   // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha
   // channel, which `alpha` tells), or null (logged).
   SDL_Surface* decode(const SpriteInfo& info, bool& alpha);
