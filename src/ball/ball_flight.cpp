@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
@@ -71,6 +72,8 @@ void ball::update() {
   }
   if (!e.input().pointerUp()) return;
   if (PlayServices::Instance().takeClosingTap()) return;
+  // A tap that clicked a button (one the click may have hidden, like the store's prompt) is no shot.
+  if (auto* events = e.system<engine::UiSystem>(); events && events->clickedThisFrame()) return;
   mainscript* m = mainscript::Instance;
   if (!m || launched || setTarget || m->newBall2 || !newBall || m->gameOver) return;
   if (!canFireInState(GamePlay::GameStatus())) return;

@@ -59,8 +59,10 @@ void UiSystem::beginFrame() {
     if (b) {
       b->setPressed(false);
       engine_.markDirty();
-      if (!hits.empty() && buttonAbove(hits.front()) == b && b->interactable && groupsAllowInteraction(b->gameObject()))
+      if (!hits.empty() && buttonAbove(hits.front()) == b && b->interactable && groupsAllowInteraction(b->gameObject())) {
+        clickFrame_ = engine_.time().frameCount;
         b->click();
+      }
     }
   }
 }

@@ -23,12 +23,16 @@ class UiSystem : public System {
   bool isPointerOverUI(int fingerId) const;
   // The button pressed now, or null.
   Button* pressedButton() const;
+  // True in the frame whose release clicked a button: that tap is the button's, even when the click
+  // took the button away (a prompt that closes itself), so the board must not take it as well.
+  bool clickedThisFrame() const { return clickFrame_ == engine_.time().frameCount; }
   // The nearest button on the object or above it (on its canvas), or null.
   static Button* buttonAbove(GameObject* object);
 
  private:
   Engine& engine_;
   Handle<Component> pressed_;
+  int64_t clickFrame_ = -1;
 };
 
 }  // namespace engine

@@ -64,6 +64,24 @@ TEST_F(Store, EachProductIsGrantedByItsIdFromTheCatalogue) {
   }
 }
 
+// In a level the coin shop closes as the purchase prompt opens, so the level plays on beneath it:
+// the tap on the prompt's Confirm (which hides the prompt) is the prompt's, not a shot.
+TEST_F(Store, ConfirmingAPurchaseInALevelFiresNoBall) {
+  player({{"Lifes", 3}});
+  ASSERT_EQ(play("until idle\ntap Canvas/SettingsButton\nuntil idle\ntap Canvas/MenuSettings/Image/Coins\nuntil idle\n"
+                 "tap Canvas/GemsShop/Image/Content/Pack4\nuntil idle\nreport before.json\n"
+                 "tap Canvas/StorePrompt/Image/Confirm\nuntil idle\nreport after.json\n",
+                 "--level 30"),
+            0)
+      << out_;
+  Json before = report("before.json"), after = report("after.json");
+  ASSERT_TRUE(shows(before, "StorePrompt"));
+  EXPECT_TRUE(shows(after, "BuyDone"));
+  EXPECT_EQ(after["movesLeft"], before["movesLeft"]) << "no move spent";
+  EXPECT_EQ(after["score"], 0);
+  EXPECT_EQ(after["shots"].size(), 0u);
+}
+
 TEST_F(Store, CancelDeclineAndAnUnreachableStoreGrantNothingAndForgetTheWait) {
   struct Case {
     const char* what;
