@@ -26,17 +26,29 @@ BotSession::~BotSession() {
 
 bool BotSession::open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error,
                       const engine::DocumentCache* documents) {
+  setSeed(seed);
+  return build(level, assets, error, documents) && begin(error);
+}
+
+void BotSession::setSeed(uint64_t seed) {
   seed_ = seed;
-  level_ = level.number;
   engine::Random::global().setSeed(seed);
-  engine::Engine& e = *engine_;
+}
+
+bool BotSession::build(const BotLevel& level, const std::string& assets, std::string& error,
+                       const engine::DocumentCache* documents) {
+  level_ = level.number;
   QApp::Instance().loadLevelFromResource = true;
   GameScreenSetup setup;
   setup.assets = assets;
   setup.documents = documents;
   setup.level = level.number;
   if (!level.text.empty()) setup.levelText = level.text;
-  if (!OpenGameScreen(e, setup, error)) return false;
+  return OpenGameScreen(*engine_, setup, error);
+}
+
+bool BotSession::begin(std::string& error) {
+  engine::Engine& e = *engine_;
   runner_->runUntil([&e] {
     if (e.time().frameCount < 2) return false;
     GameState s = GamePlay::GameStatus();

@@ -30,6 +30,14 @@ class BotSession {
   // Documents, when given, are the assets' scene and template files already parsed (kept by the caller).
   bool open(const BotLevel& level, uint64_t seed, const std::string& assets, std::string& error,
             const engine::DocumentCache* documents = nullptr);
+  // The steps of open(): setSeed() seeds the game, build() makes the game screen on the level without
+  // running a frame, begin() runs it until the first shot can be fired. A screen built once can be
+  // seeded and begun in each of several forked processes, as long as its build drew no random number
+  // (the simulator checks that before it shares one).
+  void setSeed(uint64_t seed);
+  bool build(const BotLevel& level, const std::string& assets, std::string& error,
+             const engine::DocumentCache* documents = nullptr);
+  bool begin(std::string& error);
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessRunner& runner() { return *runner_; }

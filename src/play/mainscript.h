@@ -18,6 +18,7 @@ namespace engine {
 class FieldReader;
 }
 class BallCreator;
+class ball;
 class Grid;
 
 // The weight of each colour near the bottom of the board, in the order the colours were first met.
@@ -211,4 +212,21 @@ class mainscript : public engine::Behaviour {
 
   bool starShown_[3] = {false, false, false};
   std::vector<int16_t> tagKinds_;
+
+  // What the last colour count read, so that a frame whose board did not change skips the count: the
+  // board's children (their list and tags, by its change count), the balls it looked into and the
+  // dictionary and bag it left.
+  struct ColorRead {
+    const engine::GameObject* object = nullptr;
+    const ball* b = nullptr;
+    BallColor color = BallColor::none;
+    bool notconsider = false;
+  };
+  bool colorCountStands() const;
+  bool colorCounted_ = false;
+  const engine::GameObject* countedBalls_ = nullptr;
+  uint64_t countedAt_ = 0;
+  std::vector<ColorRead> colorReads_;
+  std::map<int, BallColor> countedDict_;
+  std::vector<BallColor> countedMaybe_;
 };

@@ -78,7 +78,19 @@ int mainscript::tagKind(const engine::GameObject& o) {
   return tagKinds_[id];
 }
 
+bool mainscript::colorCountStands() const {
+  if (!colorCounted_ || Balls != countedBalls_ || (Balls && Balls->childrenChanges() != countedAt_)) return false;
+  if (colorsDict != countedDict_ || colorsMaybe != countedMaybe_) return false;
+  for (const ColorRead& r : colorReads_) {
+    const ball* b = r.object->getComponent<ball>();
+    if (b != r.b || (b && (b->ball_color != r.color || b->notconsider != r.notconsider))) return false;
+  }
+  return true;
+}
+
 void mainscript::GetColorsInGame() {
+  if (colorCountStands()) return;
+  colorReads_.clear();
   colorsDict.clear();
   int key = 0;
   // Plain colours already counted this pass (colorsDict was emptied above), so repeats skip the walk.
@@ -99,6 +111,7 @@ void mainscript::GetColorsInGame() {
       // A plain colour counted already, or one the count leaves out, changes nothing: its ball is not read.
       if (kind >= 0 && (kind > 5 || (counted & (1u << kind)))) continue;
       ball* b = o->getComponent<ball>();
+      colorReads_.push_back({o, b, b ? b->ball_color : BallColor::none, b && b->notconsider});
       if (b && b->notconsider) continue;
       if (kind == kTagTwoColor) {
         if (!b) continue;
@@ -117,6 +130,11 @@ void mainscript::GetColorsInGame() {
   } else {
     std::erase_if(colorsMaybe, [](BallColor c) { return !inDict(c); });
   }
+  colorCounted_ = true;
+  countedBalls_ = Balls;
+  countedAt_ = Balls ? Balls->childrenChanges() : 0;
+  countedDict_ = colorsDict;
+  countedMaybe_ = colorsMaybe;
 }
 
 void mainscript::CheckEmptyPostion(int row, int col, int& count) {

@@ -9,10 +9,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <variant>
 #include <nlohmann/json.hpp>
 
 #include "SimBots.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -91,7 +96,9 @@ SimResult finish(Child& c) {
 }
 }  // namespace
 
-SimResult PlayOne(const SimJob& job, uint64_t seed) {
+namespace {
+// Plays one run on a session: one built here, or the parent's screen (`built`), only seeded and begun.
+SimResult playOn(BotSession& session, bool built, const SimJob& job, uint64_t seed) {
   SimResult r;
   r.seed = seed;
   auto t0 = std::chrono::steady_clock::now();
@@ -99,8 +106,12 @@ SimResult PlayOne(const SimJob& job, uint64_t seed) {
     r.error = "unknown bot '" + job.bot + "'";
     return r;
   }
-  BotSession session;
-  if (!session.open(job.level, seed, job.assets, r.error, job.documents)) return r;
+  if (built) {
+    session.setSeed(seed);
+    if (!session.begin(r.error)) return r;
+  } else if (!session.open(job.level, seed, job.assets, r.error, job.documents)) {
+    return r;
+  }
   auto bot = MakeSimBot(job.bot, seed, session.runner());
   r.run = PlayLevel(session, *bot, job.reports);
   r.ok = true;
@@ -108,11 +119,57 @@ SimResult PlayOne(const SimJob& job, uint64_t seed) {
   return r;
 }
 
+// The game's preference store as it was, put back when this goes: the shared screen's teardown in
+// this process writes to the store (a life timer), and the next level's runs must start from the
+// store the first ones started from.
+class KeptPrefs {
+ public:
+  KeptPrefs() : values_(engine::Prefs::global().values()) {}
+  ~KeptPrefs() {
+    engine::Prefs& prefs = engine::Prefs::global();
+    prefs.deleteAll();
+    for (const auto& [key, value] : values_) {
+      if (const int* i = std::get_if<int>(&value)) prefs.setInt(key, *i);
+      else if (const float* f = std::get_if<float>(&value)) prefs.setFloat(key, *f);
+      else prefs.setString(key, std::get<std::string>(value));
+    }
+  }
+  KeptPrefs(const KeptPrefs&) = delete;
+  KeptPrefs& operator=(const KeptPrefs&) = delete;
+
+ private:
+  std::map<std::string, engine::PrefValue, std::less<>> values_;
+};
+
+// The level's game screen built once in this process, for every forked run to seed and begin: null
+// when it cannot be built or its build drew a random number (a run must then build its own, after
+// its seed). A run that opens the screen itself runs the same build after its seed, so both ways
+// play alike.
+std::unique_ptr<BotSession> sharedScreen(const SimJob& job, uint64_t seed) {
+  if (!job.shareScreen || !IsSimBot(job.bot)) return nullptr;
+  auto session = std::make_unique<BotSession>();
+  session->setSeed(seed);
+  std::string error;
+  engine::Log::setConsole(false);  // as in a run: its own build says nothing on the console
+  const bool built = session->build(job.level, job.assets, error, job.documents);
+  engine::Log::setConsole(true);
+  if (!built || engine::Random::global().next() != engine::Random(seed).next()) return nullptr;
+  return session;
+}
+}  // namespace
+
+SimResult PlayOne(const SimJob& job, uint64_t seed) {
+  BotSession session;
+  return playOn(session, false, job, seed);
+}
+
 std::vector<SimResult> PlayRuns(const SimJob& job, int runs, uint64_t seed, int jobs, const SimProgress& progress) {
   std::vector<SimResult> out(static_cast<size_t>(std::max(runs, 0)));
   std::vector<Child> active;
   int next = 0, done = 0;
   jobs = std::max(jobs, 1);
+  KeptPrefs kept;  // outlives the shared screen
+  std::unique_ptr<BotSession> shared = runs > 0 ? sharedScreen(job, seed) : nullptr;
   while (done < runs) {
     while (next < runs && static_cast<int>(active.size()) < jobs) {
       int fds[2];
@@ -131,7 +188,10 @@ std::vector<SimResult> PlayRuns(const SimJob& job, int runs, uint64_t seed, int 
       if (c.pid == 0) {
         ::close(fds[0]);
         engine::Log::setConsole(false);
-        SimResult r = PlayOne(job, c.seed);
+        // The process ends right after the run: its engine is left to the exit, not taken apart.
+        const bool built = shared != nullptr;
+        BotSession* session = built ? shared.release() : new BotSession;
+        SimResult r = playOn(*session, built, job, c.seed);
         writeAll(fds[1], toJson(r).dump());
         ::close(fds[1]);
         ::_exit(0);

@@ -1,7 +1,9 @@
 #pragma once
 // Plays runs of one level in parallel processes: each run is a forked child with its own engine (the
 // game keeps class-wide state, so runs never share a process), seeded with its own seed, sending its
-// result back through a pipe.
+// result back through a pipe. The level's game screen is built once before the forks and each child
+// seeds and runs its own copy, unless that build draws a random number (then each child builds its
+// own after its seed). A child leaves its engine to the process's exit.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +19,7 @@ struct SimJob {
   std::string assets;        // the game's assets folder
   bool reports = false;      // keep each run's headless report
   const engine::DocumentCache* documents = nullptr;  // the assets' scene and template files, parsed once
+  bool shareScreen = true;   // forked runs begin on one game screen built before them (when its build drew no random number)
 };
 
 // One run's outcome.

@@ -42,6 +42,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(obj));
+    ++parent->childrenChanges_;
     raw->updateActiveInHierarchy(parent->activeInHierarchy());
   } else {
     Scene* scene = scenes_.activeScene();
@@ -487,6 +488,7 @@ void Engine::destroyImmediate(GameObject* object) {
   auto& list = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == object; });
   if (it != list.end()) {
+    if (object->parent_) ++object->parent_->childrenChanges_;
     std::unique_ptr<GameObject> dying = std::move(*it);
     list.erase(it);
     dying.reset();

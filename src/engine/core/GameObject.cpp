@@ -68,8 +68,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
       list.erase(it);
     }
   };
-  if (parent_) takeFrom(parent_->children_);
-  else if (scene_) takeFrom(scene_->roots_);
+  if (parent_) {
+    takeFrom(parent_->children_);
+    ++parent_->childrenChanges_;
+  } else if (scene_) {
+    takeFrom(scene_->roots_);
+  }
   if (!self) return;  // not owned by any scene: nothing to move
 
   parent_ = newParent;
@@ -78,6 +82,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
   scene_ = nullptr;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
+    ++newParent->childrenChanges_;
   } else {
     scene_ = targetScene ? targetScene : &engine_->scenes().persistent();
     scene_->roots_.push_back(std::move(self));
@@ -110,6 +115,7 @@ void GameObject::setSiblingIndex(int index) {
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(self));
   engine_->noteTreeChange();
+  if (parent_) ++parent_->childrenChanges_;
   engine_->markDirty();
 }
 
@@ -186,6 +192,7 @@ void GameObject::setTag(std::string tag) {
   tagId_ = engine_->tags().intern(tag);
   tag_ = std::move(tag);
   if (tagId_ != TagTable::kUntagged) engine_->tagAdded(this);
+  if (parent_) ++parent_->childrenChanges_;
 }
 
 Component* GameObject::findComponent(TypeId type) const {

@@ -53,6 +53,9 @@ class GameObject : public Object {
   void setParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   size_t childCount() const { return children_.size(); }
+  // Counts the changes of the children list (a child added, removed or moved among its siblings) and
+  // of the children's tags: a reader of the children keeps what it read until this moves.
+  uint64_t childrenChanges() const { return childrenChanges_; }
   GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   // Index of this object among its parent's children (or among its scene's roots).
   int siblingIndex() const;
@@ -179,6 +182,7 @@ class GameObject : public Object {
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  uint64_t childrenChanges_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{};
   float localRotation_ = 0;

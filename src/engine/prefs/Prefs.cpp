@@ -34,6 +34,7 @@ const PrefValue* Prefs::find(std::string_view key) const {
 }
 
 void Prefs::put(std::string_view key, PrefValue value) {
+  ++changes_;
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), value);
@@ -83,6 +84,7 @@ void Prefs::deleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
+  ++changes_;
   if (!isPersistent()) return;
   auto pending = pending_.find(key);
   if (clearPending_) {
@@ -96,6 +98,7 @@ void Prefs::deleteKey(std::string_view key) {
 }
 
 void Prefs::deleteAll() {
+  ++changes_;
   values_.clear();
   pending_.clear();
   clearPending_ = isPersistent();

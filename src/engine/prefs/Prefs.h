@@ -3,6 +3,7 @@
 // writes work on memory and are visible at once; save() writes every change since the last save
 // to the SQLite file in one fully synced transaction, so after a crash the file holds exactly the
 // state of a completed save. Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -63,6 +64,8 @@ class Prefs {
   bool recoveredFromDamage() const;
   // Where the damaged file was moved; empty when nothing was moved.
   std::filesystem::path movedAsidePath() const;
+  // Counts the changes of stored values since the store opened: a reader keeps what it read until it moves.
+  uint64_t changes() const { return changes_; }
   // True when some change has not been saved yet.
   bool hasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
 
@@ -82,6 +85,7 @@ class Prefs {
   std::map<std::string, PrefValue, std::less<>> values_;
   std::map<std::string, std::optional<PrefValue>, std::less<>> pending_;
   bool clearPending_ = false;
+  uint64_t changes_ = 0;
   std::unique_ptr<PrefsDatabase> db_;
 };
 

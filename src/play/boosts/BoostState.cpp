@@ -1,5 +1,6 @@
 #include "play/boosts/BoostState.h"
 
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,11 @@ void BoostState::start() {
 
 void BoostState::update() {
   if (kind.empty()) return;
+  // The count lives in the preference store: it is read again only when a stored value changed.
+  const engine::Prefs& prefs = engine::Prefs::global();
+  if (&prefs == countsFrom_ && prefs.changes() == countsAt_) return;
+  countsFrom_ = &prefs;
+  countsAt_ = prefs.changes();
   if (std::optional<BoostType> type = BoostFromName(kind)) SetCount(BoostCount(*type));
 }
 

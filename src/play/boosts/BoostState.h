@@ -1,11 +1,13 @@
 #pragma once
 // One boost slot of the bottom bar: its button, count badge and corner badge, open or locked.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 class FieldReader;
+class Prefs;
 }
 
 class BoostState : public engine::Behaviour {
@@ -35,4 +37,8 @@ class BoostState : public engine::Behaviour {
   // True when slot index j (of those the level shows) is still locked at level L: all below 8, then
   // one more opens at 8, 10 and 12, and every slot from 14.
   static bool SlotLocked(int level, int j);
+
+ private:
+  const engine::Prefs* countsFrom_ = nullptr;  // the store and its change count the shown count was read at
+  uint64_t countsAt_ = 0;
 };

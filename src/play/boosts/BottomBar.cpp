@@ -5,8 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
@@ -46,6 +49,12 @@ void BottomBar::update() {
   if (!GamePlay::Instance || GamePlay::GameStatus() == GameState::BlockedGame) return;
   if (laidOutLevel_ != PlayedLevel()) layout();
   clearLauncherBalls();
+  // The counts live in the preference store: they are read again only when a stored value changed.
+  const engine::Prefs& prefs = engine::Prefs::global();
+  if (&prefs == countsFrom_ && prefs.changes() == countsAt_ && countsLevel_ == laidOutLevel_) return;
+  countsFrom_ = &prefs;
+  countsAt_ = prefs.changes();
+  countsLevel_ = laidOutLevel_;
   for (size_t k = 0; k < slots.size(); ++k)
     if (BoostState* s = slots[k] ? slots[k]->getComponent<BoostState>() : nullptr)
       s->SetCount(BoostCount(static_cast<BoostType>(k)));
@@ -83,7 +92,7 @@ void BottomBar::clearLauncherBalls() {
   auto* rect = slot ? slot->getComponent<engine::RectTransform>() : nullptr;
   if (!rect || rect->sizeDelta.y <= 0) return;
   const engine::Vec2 screen = e.input().screenSize();
-  const engine::Rect r = engine::CanvasLayout::screenRectOf(*slot, screen);
+  const engine::Rect r = slotRect(*slot, screen);
   if (r.h <= 0) return;
   // Screen y grows downwards, the row's units upwards. The row's bottom edge at its resting place
   // must stay a little above the next ball's top (a tall screen puts the launcher higher).
@@ -98,6 +107,32 @@ void BottomBar::clearLauncherBalls() {
       sr->anchoredPosition.y += lift - lift_;
   lift_ = lift;
   e.markDirty();
+}
+
+engine::Rect BottomBar::slotRect(const engine::GameObject& slot, engine::Vec2 screen) {
+  chain_.clear();
+  for (const engine::GameObject* o = &slot; o; o = o->parent()) {
+    RectLink& link = chain_.emplace_back();
+    link.object = o;
+    link.active = o->activeSelf();
+    link.position = o->localPosition();
+    link.scale = o->localScale();
+    if (const auto* rt = o->getComponent<engine::RectTransform>()) {
+      link.anchorMin = rt->anchorMin;
+      link.anchorMax = rt->anchorMax;
+      link.pivot = rt->pivot;
+      link.anchoredPosition = rt->anchoredPosition;
+      link.sizeDelta = rt->sizeDelta;
+    }
+    if (const auto* button = o->getComponent<engine::Button>()) link.pressed = button->pressed();
+    if (const auto* canvas = o->getComponent<engine::Canvas>()) link.canvasScale = canvas->scaleFactor(screen);
+  }
+  if (chain_ != keptChain_ || screen != keptScreen_) {
+    slotRect_ = engine::CanvasLayout::screenRectOf(slot, screen);
+    std::swap(chain_, keptChain_);
+    keptScreen_ = screen;
+  }
+  return slotRect_;
 }
 
 namespace {

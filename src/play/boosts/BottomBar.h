@@ -3,14 +3,17 @@
 // offers fewer than four), locked by level, with the owned counts, and spends or offers a boost when
 // a slot is tapped.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "play/boosts/BoostType.h"
 
 namespace engine {
 class FieldReader;
+class Prefs;
 }
 class BoostState;
 
@@ -50,8 +53,26 @@ class BottomBar : public engine::Behaviour {
   void layout();
   // Lifts the row above the launcher's next ball where a tall screen would put it over it.
   void clearLauncherBalls();
+  // The first shown slot's screen rectangle, laid out again only when something it is made of moved.
+  engine::Rect slotRect(const engine::GameObject& slot, engine::Vec2 screen);
+  // One object on the way from a slot up to its canvas, as far as the slot's rectangle reads it.
+  struct RectLink {
+    const engine::GameObject* object = nullptr;
+    bool active = false, pressed = false;
+    engine::Vec3 position, scale;
+    engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    float canvasScale = 0;
+    bool operator==(const RectLink&) const = default;
+  };
+  std::vector<RectLink> chain_, keptChain_;  // this frame's chain and the one slotRect_ was laid out from
+  engine::Vec2 keptScreen_{};
+  engine::Rect slotRect_{};
   float lift_ = 0;  // the row's lift, in its units
   int laidOutLevel_ = -1;
+  // The store, its change count and the level the shown counts were read at.
+  const engine::Prefs* countsFrom_ = nullptr;
+  uint64_t countsAt_ = 0;
+  int countsLevel_ = -1;
   int featured_ = -1, featuredLevel_ = -1;
   std::vector<int> shown_;
 };

@@ -93,6 +93,27 @@ TEST(BotReportPin, PlaysEndAsPinned) {
   }
 }
 
+// The simulator builds a level's screen once and lets each forked run seed and begin its copy; runs
+// that build their own screen after their seed must end with the same reports, byte for byte.
+TEST(BotReportPin, RunsOnOneSharedScreenPlayAsRunsThatBuiltTheirOwn) {
+  for (const Pinned& p : {kPinned[0], kPinned[4], kPinned[11]}) {
+    SimJob job;
+    job.level.number = p.level;
+    job.bot = p.bot;
+    job.assets = gameAssets();
+    job.reports = true;
+    std::vector<SimResult> shared = PlayRuns(job, 2, p.seed, 2, nullptr);
+    job.shareScreen = false;
+    std::vector<SimResult> own = PlayRuns(job, 2, p.seed, 2, nullptr);
+    ASSERT_EQ(shared.size(), 2u) << describe(p);
+    ASSERT_EQ(own.size(), 2u) << describe(p);
+    for (size_t k = 0; k < 2; ++k) {
+      ASSERT_TRUE(shared[k].ok && own[k].ok) << describe(p) << " +" << k << ": " << shared[k].error << own[k].error;
+      EXPECT_EQ(shared[k].run.report, own[k].run.report) << describe(p) << " +" << k;
+    }
+  }
+}
+
 // A folder that goes with the test, failed or not.
 struct TempCopy {
   fs::path path;

@@ -154,6 +154,24 @@ TEST_F(Colors, CensusSkipsBallsOutOfPlayAndTrimsTheBag) {
   yellow->setTag("green");
   m->GetColorsInGame();
   EXPECT_EQ(mainscript::colorsDict, (std::map<int, BallColor>{{0, BallColor::green}}));
+
+  // Changes the board's list of balls does not show are counted too: a two-colour ball recoloured,
+  // a counted ball leaving play, a bag emptied elsewhere.
+  ball* pair = put(2, 0, 41)->getComponent<ball>();
+  m->GetColorsInGame();
+  pair->ball_color = static_cast<BallColor>(34);
+  m->GetColorsInGame();
+  auto [first, second] = mainscript::TwoColorsOf(34);  // neither green nor the colours of 41
+  EXPECT_EQ(mainscript::colorsDict, (std::map<int, BallColor>{{0, BallColor::green}, {1, first}, {2, second}}));
+  pair->notconsider = true;
+  yellow->getComponent<ball>()->notconsider = true;
+  m->GetColorsInGame();
+  EXPECT_TRUE(mainscript::colorsDict.empty());
+  yellow->getComponent<ball>()->notconsider = false;
+  m->GetColorsInGame();
+  mainscript::colorsMaybe.clear();
+  m->GetColorsInGame();
+  EXPECT_EQ(mainscript::colorsMaybe, (std::vector<BallColor>{BallColor::green}));
 }
 
 TEST_F(Colors, FirstBallOfListedLevelsHasItsFixedColour) {

@@ -216,6 +216,36 @@ TEST_F(EngineFixture, WorldTransformStampMovesWithEveryChangeUpTheChain) {
   EXPECT_EQ(leaf->worldTransformStamp(), settled) << "changes outside the chain leave the stamp alone";
 }
 
+TEST_F(EngineFixture, ChildrenChangeCountMovesWithTheListAndTheChildrensTags) {
+  GameObject* board = engine.createObject("board");
+  GameObject* elsewhere = engine.createObject("elsewhere");
+  GameObject* a = engine.createObject("a", board);
+  GameObject* b = engine.createObject("b", board);
+  GameObject* c = engine.createObject("c", elsewhere);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes{
+      {"a child created", [&] { engine.createObject("d", board); }},
+      {"a child's tag", [&] { a->setTag("red"); }},
+      {"a child moved among its siblings", [&] { b->setSiblingIndex(0); }},
+      {"an object moved in", [&] { c->setParent(board); }},
+      {"a child moved out", [&] { c->setParent(elsewhere); }},
+      {"a child destroyed", [&] { engine.destroyImmediate(b); }},
+  };
+  for (const Change& ch : changes) {
+    uint64_t before = board->childrenChanges();
+    ch.apply();
+    EXPECT_NE(board->childrenChanges(), before) << ch.what;
+  }
+  uint64_t settled = board->childrenChanges();
+  a->setLocalPosition({1, 1});
+  engine.createObject("grandchild", a)->setTag("blue");
+  c->setTag("green");
+  EXPECT_EQ(board->childrenChanges(), settled) << "moves, grandchildren and other objects' children leave it alone";
+}
+
 TEST_F(EngineFixture, MessagesReachRegisteredHandlers) {
   GameObject* o = engine.createObject("Creator");
   auto* r = recorder(o, "c");

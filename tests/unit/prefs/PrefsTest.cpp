@@ -58,6 +58,34 @@ TEST(Prefs, DeleteKeyAndDeleteAll) {
   EXPECT_EQ(prefs.getInt("b"), 5);
 }
 
+// A reader that keeps what it read relies on the change count: every write moves it, reads never do.
+TEST(Prefs, EveryWriteMovesTheChangeCountAndReadsLeaveIt) {
+  Prefs prefs;
+  uint64_t seen = prefs.changes();
+  auto moved = [&] {
+    const bool m = prefs.changes() != seen;
+    seen = prefs.changes();
+    return m;
+  };
+  prefs.setInt("a", 1);
+  EXPECT_TRUE(moved()) << "setInt";
+  prefs.setInt("a", 2);
+  EXPECT_TRUE(moved()) << "setInt over a value";
+  prefs.setFloat("b", 1.5f);
+  EXPECT_TRUE(moved()) << "setFloat";
+  prefs.setString("c", "x");
+  EXPECT_TRUE(moved()) << "setString";
+  (void)prefs.getInt("a");
+  (void)prefs.getString("c");
+  (void)prefs.hasKey("b");
+  prefs.deleteKey("never-set");
+  EXPECT_FALSE(moved()) << "reads and the removal of a missing key";
+  prefs.deleteKey("a");
+  EXPECT_TRUE(moved()) << "deleteKey";
+  prefs.deleteAll();
+  EXPECT_TRUE(moved()) << "deleteAll";
+}
+
 TEST(Prefs, MemoryOnlyStoreSavesNothing) {
   Prefs prefs;
   prefs.setInt("a", 1);
