@@ -8,8 +8,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycast.h"
@@ -91,14 +89,20 @@ void BottomBar::clearLauncherBalls() {
   engine::GameObject* slot = kind < slots.size() ? slots[kind] : nullptr;
   auto* rect = slot ? slot->getComponent<engine::RectTransform>() : nullptr;
   if (!rect || rect->sizeDelta.y <= 0) return;
-  const engine::Vec2 screen = e.input().screenSize();
-  const engine::Rect r = slotRect(*slot, screen);
-  if (r.h <= 0) return;
   // Screen y grows downwards, the row's units upwards. The row's bottom edge at its resting place
-  // must stay a little above the next ball's top (a tall screen puts the launcher higher).
-  const float unitsPerPixel = rect->sizeDelta.y / r.h;
+  // must stay a little above the next ball's top (a tall screen puts the launcher higher). That
+  // depends only on the screen, the shown row and where the next ball shows (the banner moves the
+  // view), so the row is laid out again only when one of them changed.
+  const engine::Vec2 screen = e.input().screenSize();
   const float radius = BallCreator::ballradius / 2 / cam->unitsPerPixel(screen);
   const float limit = cam->worldToScreen(m->boxSecond->position().xy(), screen).y - 1.25f * radius;
+  if (screen == liftScreen_ && limit == liftLimit_ && liftLevel_ == laidOutLevel_) return;
+  const engine::Rect r = engine::CanvasLayout::screenRectOf(*slot, screen);
+  if (r.h <= 0) return;
+  liftScreen_ = screen;
+  liftLimit_ = limit;
+  liftLevel_ = laidOutLevel_;
+  const float unitsPerPixel = rect->sizeDelta.y / r.h;
   const float restingBottom = r.y + r.h + lift_ / unitsPerPixel;
   const float lift = std::max(0.0f, (restingBottom - limit) * unitsPerPixel);
   if (std::abs(lift - lift_) < 0.5f) return;
@@ -107,32 +111,6 @@ void BottomBar::clearLauncherBalls() {
       sr->anchoredPosition.y += lift - lift_;
   lift_ = lift;
   e.markDirty();
-}
-
-engine::Rect BottomBar::slotRect(const engine::GameObject& slot, engine::Vec2 screen) {
-  chain_.clear();
-  for (const engine::GameObject* o = &slot; o; o = o->parent()) {
-    RectLink& link = chain_.emplace_back();
-    link.object = o;
-    link.active = o->activeSelf();
-    link.position = o->localPosition();
-    link.scale = o->localScale();
-    if (const auto* rt = o->getComponent<engine::RectTransform>()) {
-      link.anchorMin = rt->anchorMin;
-      link.anchorMax = rt->anchorMax;
-      link.pivot = rt->pivot;
-      link.anchoredPosition = rt->anchoredPosition;
-      link.sizeDelta = rt->sizeDelta;
-    }
-    if (const auto* button = o->getComponent<engine::Button>()) link.pressed = button->pressed();
-    if (const auto* canvas = o->getComponent<engine::Canvas>()) link.canvasScale = canvas->scaleFactor(screen);
-  }
-  if (chain_ != keptChain_ || screen != keptScreen_) {
-    slotRect_ = engine::CanvasLayout::screenRectOf(slot, screen);
-    std::swap(chain_, keptChain_);
-    keptScreen_ = screen;
-  }
-  return slotRect_;
 }
 
 namespace {

@@ -53,20 +53,10 @@ class BottomBar : public engine::Behaviour {
   void layout();
   // Lifts the row above the launcher's next ball where a tall screen would put it over it.
   void clearLauncherBalls();
-  // The first shown slot's screen rectangle, laid out again only when something it is made of moved.
-  engine::Rect slotRect(const engine::GameObject& slot, engine::Vec2 screen);
-  // One object on the way from a slot up to its canvas, as far as the slot's rectangle reads it.
-  struct RectLink {
-    const engine::GameObject* object = nullptr;
-    bool active = false, pressed = false;
-    engine::Vec3 position, scale;
-    engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    float canvasScale = 0;
-    bool operator==(const RectLink&) const = default;
-  };
-  std::vector<RectLink> chain_, keptChain_;  // this frame's chain and the one slotRect_ was laid out from
-  engine::Vec2 keptScreen_{};
-  engine::Rect slotRect_{};
+  // What the row's lift was worked out for: the screen, the next ball's top limit and the level.
+  engine::Vec2 liftScreen_{};
+  float liftLimit_ = 0;
+  int liftLevel_ = -1;
   float lift_ = 0;  // the row's lift, in its units
   int laidOutLevel_ = -1;
   // The store, its change count and the level the shown counts were read at.
