@@ -186,7 +186,9 @@ TEST_F(TutorialScreen, EveryTutorialHasItsDialogAndPointsAtWhatItTalksAbout) {
     ASSERT_TRUE(runner_->runUntil([] { return BallCreator::Instance && BallCreator::Instance->started(); }, 10));
     engine::GameObject* dialog = FindAny(*engine_, "Canvas/" + t.dialog);
     ASSERT_NE(dialog, nullptr) << "level " << t.level << ": no " << t.dialog;
-    if (!t.pointerName().empty()) EXPECT_NE(dialog->find(t.pointerName()), nullptr) << t.dialog;
+    if (!t.pointerName().empty()) {
+      EXPECT_NE(dialog->find(t.pointerName()), nullptr) << t.dialog;
+    }
     if (t.holds.empty()) continue;
     // The cell code the board was built from (marks such as chains and clouds ride on plain balls).
     std::string kind(BallColorName(LevelData::map[t.row * LevelData::kCols + t.col]));
