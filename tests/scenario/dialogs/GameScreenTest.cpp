@@ -395,23 +395,20 @@ TEST_F(GameScreen, TheBackKeyLeavesTheTopmostDialogByItsWayBack) {
 
   // The map: its dialogs close, and only with none open does the key go home.
   openMap();
-  for (const char* name : {"MenuPlay", "GemsShop", "MapMenuDialog"}) {
-    ShowDialog(*engine_, name);
-    ASSERT_TRUE(idle()) << name;
-    back();
-    ASSERT_TRUE(idle()) << name;
-    EXPECT_FALSE(shown(std::string("Canvas/") + name)) << name;
-    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
-  }
   // The daily calendar, the lucky wheel and the rate offer have their own ways out: the key does
   // nothing, even with the calendar under the wheel.
-  for (const char* name : {"DailyReawrd", "LuckyBonus", "RateDialog"}) {
-    ShowDialog(*engine_, name);
-    ASSERT_TRUE(idle()) << name;
+  struct MapDialog {
+    const char* name;
+    bool closes;
+  };
+  for (const MapDialog d : {MapDialog{"MenuPlay", true}, {"GemsShop", true}, {"MapMenuDialog", true},
+                            {"DailyReawrd", false}, {"LuckyBonus", false}, {"RateDialog", false}}) {
+    ShowDialog(*engine_, d.name);
+    ASSERT_TRUE(idle()) << d.name;
     back();
-    ASSERT_TRUE(idle()) << name;
-    EXPECT_TRUE(shown(std::string("Canvas/") + name)) << name;
-    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << name;
+    ASSERT_TRUE(idle()) << d.name;
+    EXPECT_EQ(shown(std::string("Canvas/") + d.name), !d.closes) << d.name;
+    EXPECT_EQ(engine_->scenes().activeSceneName(), "map") << d.name;
   }
   for (const char* name : {"RateDialog", "LuckyBonus", "DailyReawrd"}) SetActiveAt(*engine_, std::string("Canvas/") + name, false);
   ASSERT_TRUE(idle());
