@@ -319,6 +319,9 @@ int runWindowLevel(const LevelRunOptions& o) {
     session.playShots(afterFrame);
   else
     loop.run(a.frames, afterFrame);
+  Log::debug("window frames " + std::to_string(engine.time().frameCount) + ", drawn " +
+             std::to_string(renderer->framesDrawn()) + " (" + std::to_string(renderer->framesPartial()) +
+             " in part), skipped as unchanged " + std::to_string(renderer->framesSkipped()));
   Prefs::global().save();
   if (!window.placement().save(placeFile)) Log::warning("cannot keep the window's place in " + placeFile.string());
   if (int code = session.finish()) return code;
