@@ -25,6 +25,7 @@
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "play/boosts/BoostProgress.h"
 #include "play/boosts/BoostShop.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
@@ -141,7 +142,8 @@ TEST_F(GameScreen, TheWorldViewAndTheBoostBarSitAboveTheBanner) {
 
 // Every screen shape shows the whole play field: level 1's top row below the top bar, the launcher,
 // the next ball, the swap button and the pots above the banner, all inside the screen's sides; and
-// the buttons on the top bar stay on it and apart (the screen's sides lie past the bar on a tablet).
+// the combo meter hidden until it slides in over the field; the buttons on the top bar stay on it and
+// apart (the screen's sides lie past the bar on a tablet).
 TEST_F(GameScreen, ThePlayFieldStaysInViewAndClearOfTheBarsOnEveryScreenShape) {
   for (Vec2 screen : {Vec2{1536, 2048}, Vec2{768, 1024}, Vec2{1080, 1620}, Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{540, 960}}) {
     const std::string name = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
@@ -165,6 +167,10 @@ TEST_F(GameScreen, ThePlayFieldStaysInViewAndClearOfTheBarsOnEveryScreenShape) {
       const Vec2 p = screenOf(at(path));
       EXPECT_TRUE(p.x > 0 && p.x < screen.x && p.y > barBottom && p.y < free) << name << ": " << path << " at " << p.x << "," << p.y;
     }
+    // The combo meter waits past the screen's left edge and slides in over the play field.
+    ASSERT_NE(BoostProgress::Instance, nullptr) << name;
+    EXPECT_LT(screenOf(BoostProgress::Instance->gameObject()).x, 0) << name << ": the combo meter shows while it waits";
+    EXPECT_GT(BoostProgress::Instance->inpos.x, mainscript::Instance->leftWall) << name << ": the combo meter slides in past the wall";
     const char* onBar[] = {"Canvas/ScoreBar", "Canvas/BackButton", "Canvas/SettingsButton", "Canvas/TopBar/MovesPanel",
                            "Canvas/BottomBar/AddTenBall", "Canvas/TopBar/TargetPanel"};
     std::vector<Rect> placed;
