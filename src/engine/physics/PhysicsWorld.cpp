@@ -305,6 +305,7 @@ void PhysicsWorld::stepFixed() {
 }
 
 void PhysicsWorld::subStep() {
+  impl_->newPairs.find(impl_->world);
   impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
   impl_->sleepingDynamic = -1;
   std::vector<ContactEvent> batch = impl_->tracker.finishStep(impl_->world);

@@ -1,0 +1,116 @@
+#include "engine/physics/NewPairs.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Box2D keeps the broad phase's list of moved proxies, its tree and the world's "look for new
+// contacts" flag to itself. An explicit instantiation may name private members (access is not
+// checked there), which hands out member pointers to exactly these.
+template <class Tag, typename Tag::Type Member>
+struct Grant {
+  friend typename Tag::Type memberOf(Tag) { return Member; }
+};
+struct MoveBuffer {
+  using Type = int32* b2BroadPhase::*;
+  friend Type memberOf(MoveBuffer);
+};
+struct MoveCount {
+  using Type = int32 b2BroadPhase::*;
+  friend Type memberOf(MoveCount);
+};
+struct Tree {
+  using Type = b2DynamicTree b2BroadPhase::*;
+  friend Type memberOf(Tree);
+};
+struct NewContacts {
+  using Type = bool b2World::*;
+  friend Type memberOf(NewContacts);
+};
+template struct Grant<MoveBuffer, &b2BroadPhase::m_moveBuffer>;
+template struct Grant<MoveCount, &b2BroadPhase::m_moveCount>;
+template struct Grant<Tree, &b2BroadPhase::m_tree>;
+template struct Grant<NewContacts, &b2World::m_newContacts>;
+
+struct FixtureProxies : b2Fixture {
+  static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
+  static int count(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxyCount); }
+};
+
+// The pairs of one moved proxy's query, kept as the broad phase keeps them: never with itself, and a
+// pair of two moved proxies only from the query of the higher one.
+template <class Pair>
+struct PairQuery {
+  const b2DynamicTree& tree;
+  std::vector<Pair>& pairs;
+  int32 query;
+  bool QueryCallback(int32 proxy) {
+    if (proxy == query) return true;
+    if (tree.WasMoved(proxy) && proxy > query) return true;
+    pairs.push_back({b2Min(proxy, query), b2Max(proxy, query)});
+    return true;
+  }
+};
+
+b2Body* bodyOfProxy(const b2DynamicTree& tree, int32 proxy) {
+  return static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture->GetBody();
+}
+
+}  // namespace
+
+int NewPairs::find(b2World& world) {
+  if (!(world.*memberOf(NewContacts{}))) return 0;
+  auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
+  b2BroadPhase& broadPhase = manager.m_broadPhase;
+  int32& moveCount = broadPhase.*memberOf(MoveCount{});
+  if (moveCount == 0) return 0;
+  const int32* moved = broadPhase.*memberOf(MoveBuffer{});
+  b2DynamicTree& tree = broadPhase.*memberOf(Tree{});
+
+  // The boxes of every dynamic body's proxies, and their union.
+  dynamicBoxes_.clear();
+  pairs_.clear();
+  b2AABB all;
+  all.lowerBound.SetZero();
+  all.upperBound.SetZero();
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+    if (b->GetType() != b2_dynamicBody) continue;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+      for (int32 i = 0; i < FixtureProxies::count(f); ++i) {
+        const b2AABB& box = tree.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
+        if (dynamicBoxes_.empty()) all = box;
+        else all.Combine(box);
+        dynamicBoxes_.push_back(box);
+      }
+  }
+
+  int skipped = 0;
+  for (int32 i = 0; i < moveCount; ++i) {
+    int32 query = moved[i];
+    if (query == b2BroadPhase::e_nullProxy) continue;
+    const b2AABB& box = tree.GetFatAABB(query);
+    // A pair is kept only with a dynamic body: without one on either side the query finds nothing.
+    bool wanted = bodyOfProxy(tree, query)->GetType() == b2_dynamicBody;
+    if (!wanted && !dynamicBoxes_.empty() && b2TestOverlap(all, box)) {
+      for (const b2AABB& d : dynamicBoxes_)
+        if (b2TestOverlap(d, box)) {
+          wanted = true;
+          break;
+        }
+    }
+    if (!wanted) {
+      ++skipped;
+      continue;
+    }
+    PairQuery<Pair> q{tree, pairs_, query};
+    tree.Query(&q, box);
+  }
+  for (const Pair& p : pairs_) manager.AddPair(tree.GetUserData(p.a), tree.GetUserData(p.b));
+  for (int32 i = 0; i < moveCount; ++i)
+    if (moved[i] != b2BroadPhase::e_nullProxy) tree.ClearMoved(moved[i]);
+  moveCount = 0;
+  return skipped;
+}
+
+}  // namespace engine
