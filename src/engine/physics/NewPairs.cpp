@@ -2,36 +2,10 @@
 
 #include <vector>
 
+#include "engine/physics/Box2dPrivate.h"
+
 namespace engine {
 namespace {
-
-// Box2D keeps the broad phase's list of moved proxies, its tree and the world's "look for new
-// contacts" flag to itself. An explicit instantiation may name private members (access is not
-// checked there), which hands out member pointers to exactly these.
-template <class Tag, typename Tag::Type Member>
-struct Grant {
-  friend typename Tag::Type memberOf(Tag) { return Member; }
-};
-struct MoveBuffer {
-  using Type = int32* b2BroadPhase::*;
-  friend Type memberOf(MoveBuffer);
-};
-struct MoveCount {
-  using Type = int32 b2BroadPhase::*;
-  friend Type memberOf(MoveCount);
-};
-struct Tree {
-  using Type = b2DynamicTree b2BroadPhase::*;
-  friend Type memberOf(Tree);
-};
-struct NewContacts {
-  using Type = bool b2World::*;
-  friend Type memberOf(NewContacts);
-};
-template struct Grant<MoveBuffer, &b2BroadPhase::m_moveBuffer>;
-template struct Grant<MoveCount, &b2BroadPhase::m_moveCount>;
-template struct Grant<Tree, &b2BroadPhase::m_tree>;
-template struct Grant<NewContacts, &b2World::m_newContacts>;
 
 struct FixtureProxies : b2Fixture {
   static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
@@ -60,13 +34,12 @@ b2Body* bodyOfProxy(const b2DynamicTree& tree, int32 proxy) {
 }  // namespace
 
 int NewPairs::find(b2World& world) {
-  if (!(world.*memberOf(NewContacts{}))) return 0;
-  auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
-  b2BroadPhase& broadPhase = manager.m_broadPhase;
-  int32& moveCount = broadPhase.*memberOf(MoveCount{});
+  if (!box2d::newContacts(world)) return 0;
+  int32& moveCount = box2d::moveCount(world);
   if (moveCount == 0) return 0;
-  const int32* moved = broadPhase.*memberOf(MoveBuffer{});
-  b2DynamicTree& tree = broadPhase.*memberOf(Tree{});
+  auto& manager = const_cast<b2ContactManager&>(world.GetContactManager());
+  const int32* moved = box2d::moveBuffer(world);
+  b2DynamicTree& tree = box2d::tree(world);
 
   // The boxes of every dynamic body's proxies, and their union.
   dynamicBoxes_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/IdleStep.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -306,7 +307,7 @@ void PhysicsWorld::stepFixed() {
 
 void PhysicsWorld::subStep() {
   impl_->newPairs.find(impl_->world);
-  impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
+  if (!stepIsIdle(impl_->world)) impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
   impl_->sleepingDynamic = -1;
   std::vector<ContactEvent> batch = impl_->tracker.finishStep(impl_->world);
   impl_->events.insert(impl_->events.end(), batch.begin(), batch.end());

@@ -1,5 +1,6 @@
-// The start-of-step contact search that leaves out queries which cannot find a pair: a world that
-// runs it before each step must stay, step for step and bit for bit, the world Box2D alone makes.
+// The start-of-step contact search that leaves out queries which cannot find a pair, and the steps
+// left out when they would change nothing: a world stepped so must stay, step for step and bit for
+// bit, the world Box2D alone makes.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/IdleStep.h"
 #include "engine/physics/NewPairs.h"
 
 using engine::NewPairs;
+using engine::stepIsIdle;
 
 namespace {
 
@@ -69,11 +72,12 @@ struct Scene {
   }
   uint32_t next() { return random = random * 1103515245u + 12345u; }
 
-  // One step: the board slides (each step in some, still in others), balls drop from it, the gone go.
+  // One step: the board slides (each step in some, still in others), balls drop from it in some
+  // stretches, the gone go.
   void step(int n, NewPairs* sieve) {
     if (n % 40 < 25) boardY -= 0.12f;
     for (size_t i = 0; i < board.size(); ++i) board[i]->SetTransform(cell(static_cast<int>(i)), 0);
-    if (n % 9 == 0 && n > 10) {
+    if (n % 9 == 0 && n > 10 && n % 150 < 60) {
       b2Body* b = addBody(b2_dynamicBody, cell(static_cast<int>(next() % board.size())));
       addCircle(b, 0.3f, false);
       b->SetLinearVelocity({static_cast<float>(next() % 100) / 50.0f - 1.0f, 0});
@@ -86,10 +90,17 @@ struct Scene {
       } else {
         ++i;
       }
-    if (sieve) skipped += sieve->find(world);
+    if (sieve) {
+      skipped += sieve->find(world);
+      if (stepIsIdle(world)) {
+        ++idle;
+        return;
+      }
+    }
     world.Step(0.02f, 8, 3);
   }
   int skipped = 0;
+  int idle = 0;
 
   // Every body's state and the contact list's order, written out exactly.
   std::string state() const {
@@ -106,6 +117,7 @@ struct Scene {
       bits(b->GetLinearVelocity().x);
       bits(b->GetLinearVelocity().y);
       bits(b->GetAngularVelocity());
+      s += b->IsAwake() ? "a " : "s ";
     }
     for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext())
       s += Events::pairOf(const_cast<b2Contact*>(c)) + (c->IsTouching() ? "t " : " ");
@@ -115,11 +127,11 @@ struct Scene {
 
 }  // namespace
 
-TEST(NewPairs, AWorldSearchedAheadStaysTheWorldBox2dMakes) {
+TEST(NewPairs, AWorldSearchedAheadAndSparedIdleStepsStaysTheWorldBox2dMakes) {
   Scene plain, sieved;
   NewPairs sieve;
   int pegTouches = 0, sensorTouches = 0;
-  for (int n = 0; n < 300; ++n) {
+  for (int n = 0; n < 450; ++n) {
     plain.step(n, nullptr);
     sieved.step(n, &sieve);
     ASSERT_EQ(sieved.state(), plain.state()) << "step " << n;
@@ -135,8 +147,10 @@ TEST(NewPairs, AWorldSearchedAheadStaysTheWorldBox2dMakes) {
     plain.events.lines.clear();
     sieved.events.lines.clear();
   }
-  // The scene has both: queries left out, and falls that meet the board's sensors and the pegs.
+  // The scene has all three: queries left out, steps left out (the board asleep, nothing falling),
+  // and falls that meet the board's sensors and the pegs.
   EXPECT_GT(sieved.skipped, 1000);
+  EXPECT_GT(sieved.idle, 50);
   EXPECT_GT(pegTouches, 10);
   EXPECT_GT(sensorTouches, 50);
 }

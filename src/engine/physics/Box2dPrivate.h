@@ -1,0 +1,17 @@
+#pragma once
+// Box2D's private parts that the physics world reads and resets between its steps: the broad phase's
+// list of moved proxies and its tree, and the world's "look for new contacts" flag (Box2D 2.4).
+#include <box2d/box2d.h>
+
+namespace engine::box2d {
+
+// The number of proxies in the broad phase's moved list.
+int32& moveCount(b2World& world);
+// The broad phase's moved list (moveCount entries; e_nullProxy for a proxy destroyed since).
+const int32* moveBuffer(b2World& world);
+// The broad phase's tree.
+b2DynamicTree& tree(b2World& world);
+// Whether the world's next step begins with a search for new contacts.
+bool& newContacts(b2World& world);
+
+}  // namespace engine::box2d

@@ -1,0 +1,12 @@
+#pragma once
+// Whether a Box2D step would change nothing, so that it need not run: at rest, and while only the
+// board's sleeping balls are placed, every step still walks all bodies three times to find nothing.
+#include <box2d/box2d.h>
+
+namespace engine {
+
+// True when world.Step could only reset what the next step resets again: no contact, no awake body
+// that moves, no moved proxy waiting for a search for new contacts (run NewPairs first).
+bool stepIsIdle(b2World& world);
+
+}  // namespace engine
