@@ -3,32 +3,31 @@
 namespace engine::box2d {
 namespace {
 
-// An explicit instantiation may name private members (access is not checked there): each of these
-// hands out a pointer to one member.
+// An explicit instantiation may name private members (access is not checked there): each Grant
+// hands out a pointer to one member, through a function found by its tag.
 template <class Tag, typename Tag::Type Member>
 struct Grant {
   friend typename Tag::Type memberOf(Tag) { return Member; }
 };
-struct MoveBufferOf {
-  using Type = int32* b2BroadPhase::*;
-  friend Type memberOf(MoveBufferOf);
+#define PLINKORA_BOX2D_MEMBER(Tag, Class, MemberType, member) \
+  struct Tag {                                                \
+    using Type = MemberType Class::*;                         \
+    friend Type memberOf(Tag);                                \
+  };                                                          \
+  template struct Grant<Tag, &Class::member>
+PLINKORA_BOX2D_MEMBER(MoveBufferOf, b2BroadPhase, int32*, m_moveBuffer);
+PLINKORA_BOX2D_MEMBER(MoveCountOf, b2BroadPhase, int32, m_moveCount);
+PLINKORA_BOX2D_MEMBER(TreeOf, b2BroadPhase, b2DynamicTree, m_tree);
+PLINKORA_BOX2D_MEMBER(NewContactsOf, b2World, bool, m_newContacts);
+PLINKORA_BOX2D_MEMBER(TransformOf, b2Body, b2Transform, m_xf);
+PLINKORA_BOX2D_MEMBER(SweepOf, b2Body, b2Sweep, m_sweep);
+#undef PLINKORA_BOX2D_MEMBER
+
+// A fixture's proxies are protected: a class of its own reaches them.
+struct FixtureProxies : b2Fixture {
+  static b2FixtureProxy* of(b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxies); }
+  static int32 count(const b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxyCount); }
 };
-struct MoveCountOf {
-  using Type = int32 b2BroadPhase::*;
-  friend Type memberOf(MoveCountOf);
-};
-struct TreeOf {
-  using Type = b2DynamicTree b2BroadPhase::*;
-  friend Type memberOf(TreeOf);
-};
-struct NewContactsOf {
-  using Type = bool b2World::*;
-  friend Type memberOf(NewContactsOf);
-};
-template struct Grant<MoveBufferOf, &b2BroadPhase::m_moveBuffer>;
-template struct Grant<MoveCountOf, &b2BroadPhase::m_moveCount>;
-template struct Grant<TreeOf, &b2BroadPhase::m_tree>;
-template struct Grant<NewContactsOf, &b2World::m_newContacts>;
 
 b2BroadPhase& broadPhaseOf(b2World& world) {
   return const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
@@ -43,5 +42,13 @@ const int32* moveBuffer(b2World& world) { return broadPhaseOf(world).*memberOf(M
 b2DynamicTree& tree(b2World& world) { return broadPhaseOf(world).*memberOf(TreeOf{}); }
 
 bool& newContacts(b2World& world) { return world.*memberOf(NewContactsOf{}); }
+
+b2Transform& transformOf(b2Body& body) { return body.*memberOf(TransformOf{}); }
+
+b2Sweep& sweepOf(b2Body& body) { return body.*memberOf(SweepOf{}); }
+
+b2FixtureProxy* proxiesOf(b2Fixture& fixture) { return FixtureProxies::of(fixture); }
+
+int32 proxyCountOf(const b2Fixture& fixture) { return FixtureProxies::count(fixture); }
 
 }  // namespace engine::box2d

@@ -1,6 +1,7 @@
 #pragma once
-// Box2D's private parts that the physics world reads and resets between its steps: the broad phase's
-// list of moved proxies and its tree, and the world's "look for new contacts" flag (Box2D 2.4).
+// Box2D's private parts that the physics world reads and sets between its steps: the broad phase's
+// list of moved proxies and its tree, the world's "look for new contacts" flag, a body's transform
+// and sweep and a fixture's proxies (Box2D 2.4).
 #include <box2d/box2d.h>
 
 namespace engine::box2d {
@@ -13,5 +14,11 @@ const int32* moveBuffer(b2World& world);
 b2DynamicTree& tree(b2World& world);
 // Whether the world's next step begins with a search for new contacts.
 bool& newContacts(b2World& world);
+// A body's transform and its sweep (the motion a step integrates).
+b2Transform& transformOf(b2Body& body);
+b2Sweep& sweepOf(b2Body& body);
+// A fixture's proxies in the broad phase (one per child of its shape; none while disabled).
+b2FixtureProxy* proxiesOf(b2Fixture& fixture);
+int32 proxyCountOf(const b2Fixture& fixture);
 
 }  // namespace engine::box2d

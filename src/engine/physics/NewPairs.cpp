@@ -7,11 +7,6 @@
 namespace engine {
 namespace {
 
-struct FixtureProxies : b2Fixture {
-  static const b2FixtureProxy* of(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxies); }
-  static int count(const b2Fixture* fixture) { return fixture->*(&FixtureProxies::m_proxyCount); }
-};
-
 // The pairs of one moved proxy's query, kept as the broad phase keeps them: never with itself, and a
 // pair of two moved proxies only from the query of the higher one.
 template <class Pair>
@@ -50,8 +45,8 @@ int NewPairs::find(b2World& world) {
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
     if (b->GetType() != b2_dynamicBody) continue;
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-      for (int32 i = 0; i < FixtureProxies::count(f); ++i) {
-        const b2AABB& box = tree.GetFatAABB(FixtureProxies::of(f)[i].proxyId);
+      for (int32 i = 0; i < box2d::proxyCountOf(*f); ++i) {
+        const b2AABB& box = tree.GetFatAABB(box2d::proxiesOf(*f)[i].proxyId);
         if (dynamicBoxes_.empty()) all = box;
         else all.Combine(box);
         dynamicBoxes_.push_back(box);

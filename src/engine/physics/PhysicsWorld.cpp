@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/IdleStep.h"
+#include "engine/physics/Placing.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -144,7 +145,9 @@ uint64_t PhysicsWorld::userId(BodyId body) const {
 
 void PhysicsWorld::setTransform(BodyId body, Vec2 position, float rotation) {
   if (b2Body* b = bodyFor(impl_->registry, body)) {
-    b->SetTransform(b2Vec2(position.x, position.y), degreesToPhysics(rotation));
+    b2Vec2 p(position.x, position.y);
+    float angle = degreesToPhysics(rotation);
+    if (!placeKeepingTree(impl_->world, *b, p, angle)) b->SetTransform(p, angle);
     if (wakeOnPlacing(b, *impl_)) b->SetAwake(true);
     impl_->tracker.touchBody(body.index);
   }

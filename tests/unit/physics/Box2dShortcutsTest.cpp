@@ -1,6 +1,7 @@
-// The start-of-step contact search that leaves out queries which cannot find a pair, and the steps
-// left out when they would change nothing: a world stepped so must stay, step for step and bit for
-// bit, the world Box2D alone makes.
+// The world's own ways round Box2D's work: placings that keep the tree's boxes, the start-of-step
+// contact search that leaves out queries which cannot find a pair, and the steps left out when they
+// would change nothing. A world stepped so must stay, step for step and bit for bit, the world Box2D
+// alone makes (its broad-phase boxes included).
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Box2dPrivate.h"
 #include "engine/physics/IdleStep.h"
 #include "engine/physics/NewPairs.h"
+#include "engine/physics/Placing.h"
 
 using engine::NewPairs;
+using engine::placeKeepingTree;
 using engine::stepIsIdle;
 
 namespace {
@@ -75,8 +79,15 @@ struct Scene {
   // One step: the board slides (each step in some, still in others), balls drop from it in some
   // stretches, the gone go.
   void step(int n, NewPairs* sieve) {
-    if (n % 40 < 25) boardY -= 0.12f;
-    for (size_t i = 0; i < board.size(); ++i) board[i]->SetTransform(cell(static_cast<int>(i)), 0);
+    if (n % 40 < 25) boardY -= n % 80 < 40 ? 0.12f : 0.03f;
+    for (size_t i = 0; i < board.size(); ++i) {
+      b2Vec2 at = cell(static_cast<int>(i));
+      if (sieve && placeKeepingTree(world, *board[i], at, 0)) {
+        ++kept;
+        continue;
+      }
+      board[i]->SetTransform(at, 0);
+    }
     if (n % 9 == 0 && n > 10 && n % 150 < 60) {
       b2Body* b = addBody(b2_dynamicBody, cell(static_cast<int>(next() % board.size())));
       addCircle(b, 0.3f, false);
@@ -101,6 +112,7 @@ struct Scene {
   }
   int skipped = 0;
   int idle = 0;
+  int kept = 0;
 
   // Every body's state and the contact list's order, written out exactly.
   std::string state() const {
@@ -118,6 +130,19 @@ struct Scene {
       bits(b->GetLinearVelocity().y);
       bits(b->GetAngularVelocity());
       s += b->IsAwake() ? "a " : "s ";
+      bits(b->GetWorldCenter().x);
+      bits(b->GetWorldCenter().y);
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        const b2AABB& tight = f->GetAABB(0);
+        const b2AABB& fat = world.GetContactManager().m_broadPhase.GetFatAABB(
+            engine::box2d::proxiesOf(*const_cast<b2Fixture*>(f))->proxyId);
+        for (const b2AABB* box : {&tight, &fat}) {
+          bits(box->lowerBound.x);
+          bits(box->lowerBound.y);
+          bits(box->upperBound.x);
+          bits(box->upperBound.y);
+        }
+      }
     }
     for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext())
       s += Events::pairOf(const_cast<b2Contact*>(c)) + (c->IsTouching() ? "t " : " ");
@@ -127,7 +152,7 @@ struct Scene {
 
 }  // namespace
 
-TEST(NewPairs, AWorldSearchedAheadAndSparedIdleStepsStaysTheWorldBox2dMakes) {
+TEST(PhysicsShortcuts, AWorldPlacedSearchedAndSteppedSoStaysTheWorldBox2dMakes) {
   Scene plain, sieved;
   NewPairs sieve;
   int pegTouches = 0, sensorTouches = 0;
@@ -147,8 +172,11 @@ TEST(NewPairs, AWorldSearchedAheadAndSparedIdleStepsStaysTheWorldBox2dMakes) {
     plain.events.lines.clear();
     sieved.events.lines.clear();
   }
-  // The scene has all three: queries left out, steps left out (the board asleep, nothing falling),
-  // and falls that meet the board's sensors and the pegs.
+  // The scene has all of it: placings that kept the tree and ones that did not, queries left out,
+  // steps left out (the board asleep, nothing falling), and falls that meet the board's sensors and
+  // the pegs.
+  EXPECT_GT(sieved.kept, 2000);
+  EXPECT_LT(sieved.kept, 450 * 32 - 2000);
   EXPECT_GT(sieved.skipped, 1000);
   EXPECT_GT(sieved.idle, 50);
   EXPECT_GT(pegTouches, 10);
