@@ -9,11 +9,14 @@ namespace engine {
 // fixtures of the bodies in islands (none), searches for pairs of moved proxies (none), runs the
 // time-of-impact pass over contacts (none) and clears forces (only this world's steps and Box2D's
 // own calls give any, and a sleeping body keeps none).
-bool stepIsIdle(b2World& world) {
-  if (world.GetContactCount() != 0 || world.GetJointCount() != 0 || box2d::moveCount(world) != 0) return false;
+bool stepIsIdle(b2World& world, bool moverAwake) {
+  return !moverAwake && world.GetContactCount() == 0 && world.GetJointCount() == 0 && box2d::moveCount(world) == 0;
+}
+
+bool anyMoverAwake(b2World& world) {
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-    if (b->IsAwake() && b->GetType() != b2_staticBody) return false;
-  return true;
+    if (b->IsAwake() && b->GetType() != b2_staticBody) return true;
+  return false;
 }
 
 }  // namespace engine

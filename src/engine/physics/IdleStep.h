@@ -5,8 +5,11 @@
 
 namespace engine {
 
+// Whether some body that is not static is awake.
+bool anyMoverAwake(b2World& world);
 // True when world.Step could only reset what the next step resets again: no contact, no awake body
-// that moves, no moved proxy waiting for a search for new contacts (run NewPairs first).
-bool stepIsIdle(b2World& world);
+// that moves (as the caller found, e.g. by anyMoverAwake), no moved proxy waiting for a search for
+// new contacts (run NewPairs first).
+bool stepIsIdle(b2World& world, bool moverAwake);
 
 }  // namespace engine

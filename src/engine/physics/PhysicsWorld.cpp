@@ -54,6 +54,19 @@ bool wakeOnPlacing(b2Body* b, PhysicsWorld::Impl& impl) {
   return impl.sleepingDynamic != 0;
 }
 
+// Puts to sleep the awake kinematic bodies that being awake can change nothing for (as above): Box2D
+// would solve each alone every step, not moving it, until it fell asleep half a second later (newly
+// made bodies and reshaped ones wake). Returns whether a body that moves stays awake.
+bool settleStillKinematic(PhysicsWorld::Impl& impl) {
+  bool awake = false;
+  for (b2Body* b = impl.world.GetBodyList(); b; b = b->GetNext()) {
+    if (!b->IsAwake() || b->GetType() == b2_staticBody) continue;
+    if (b->GetType() == b2_kinematicBody && !wakeOnPlacing(b, impl)) b->SetAwake(false);
+    else awake = true;
+  }
+  return awake;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : impl_(std::make_unique<Impl>(gravity)) {}
@@ -309,8 +322,10 @@ void PhysicsWorld::stepFixed() {
 }
 
 void PhysicsWorld::subStep() {
+  // A pair the search hands over is a contact: the step is then not idle, whoever it woke.
+  bool awake = settleStillKinematic(*impl_);
   impl_->newPairs.find(impl_->world);
-  if (!stepIsIdle(impl_->world)) impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
+  if (!stepIsIdle(impl_->world, awake)) impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
   impl_->sleepingDynamic = -1;
   std::vector<ContactEvent> batch = impl_->tracker.finishStep(impl_->world);
   impl_->events.insert(impl_->events.end(), batch.begin(), batch.end());

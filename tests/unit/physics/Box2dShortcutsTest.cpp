@@ -103,7 +103,7 @@ struct Scene {
       }
     if (sieve) {
       skipped += sieve->find(world);
-      if (stepIsIdle(world)) {
+      if (stepIsIdle(world, engine::anyMoverAwake(world))) {
         ++idle;
         return;
       }
