@@ -23,12 +23,6 @@ PLINKORA_BOX2D_MEMBER(TransformOf, b2Body, b2Transform, m_xf);
 PLINKORA_BOX2D_MEMBER(SweepOf, b2Body, b2Sweep, m_sweep);
 #undef PLINKORA_BOX2D_MEMBER
 
-// A fixture's proxies are protected: a class of its own reaches them.
-struct FixtureProxies : b2Fixture {
-  static b2FixtureProxy* of(b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxies); }
-  static int32 count(const b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxyCount); }
-};
-
 b2BroadPhase& broadPhaseOf(b2World& world) {
   return const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
 }
@@ -46,9 +40,5 @@ bool& newContacts(b2World& world) { return world.*memberOf(NewContactsOf{}); }
 b2Transform& transformOf(b2Body& body) { return body.*memberOf(TransformOf{}); }
 
 b2Sweep& sweepOf(b2Body& body) { return body.*memberOf(SweepOf{}); }
-
-b2FixtureProxy* proxiesOf(b2Fixture& fixture) { return FixtureProxies::of(fixture); }
-
-int32 proxyCountOf(const b2Fixture& fixture) { return FixtureProxies::count(fixture); }
 
 }  // namespace engine::box2d

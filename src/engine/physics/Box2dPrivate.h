@@ -17,8 +17,13 @@ bool& newContacts(b2World& world);
 // A body's transform and its sweep (the motion a step integrates).
 b2Transform& transformOf(b2Body& body);
 b2Sweep& sweepOf(b2Body& body);
+// A fixture's proxies are protected: a class of its own reaches them.
+struct FixtureProxies : b2Fixture {
+  static b2FixtureProxy* of(b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxies); }
+  static int32 count(const b2Fixture& fixture) { return fixture.*(&FixtureProxies::m_proxyCount); }
+};
 // A fixture's proxies in the broad phase (one per child of its shape; none while disabled).
-b2FixtureProxy* proxiesOf(b2Fixture& fixture);
-int32 proxyCountOf(const b2Fixture& fixture);
+inline b2FixtureProxy* proxiesOf(b2Fixture& fixture) { return FixtureProxies::of(fixture); }
+inline int32 proxyCountOf(const b2Fixture& fixture) { return FixtureProxies::count(fixture); }
 
 }  // namespace engine::box2d

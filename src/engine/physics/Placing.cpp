@@ -24,6 +24,18 @@ bool treeKeeps(const b2AABB& tree, const b2AABB& box) {
 
 constexpr int kMostBoxes = 8;
 
+// The shape's box at a transform, as its ComputeAABB gives it (a circle's by the same operations).
+void boxOf(const b2Shape& shape, const b2Transform& xf, int32 child, b2AABB& box) {
+  if (shape.GetType() != b2Shape::e_circle) {
+    shape.ComputeAABB(&box, xf, child);
+    return;
+  }
+  const auto& circle = static_cast<const b2CircleShape&>(shape);
+  b2Vec2 p = xf.p + b2Mul(xf.q, circle.m_p);
+  box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+  box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+}
+
 }  // namespace
 
 bool placeKeepingTree(b2World& world, b2Body& body, const b2Vec2& position, float angle) {
@@ -37,7 +49,7 @@ bool placeKeepingTree(b2World& world, b2Body& body, const b2Vec2& position, floa
     b2FixtureProxy* proxies = box2d::proxiesOf(*f);
     for (int32 i = 0; i < box2d::proxyCountOf(*f); ++i) {
       if (n == kMostBoxes) return false;
-      f->GetShape()->ComputeAABB(&boxes[n], xf, proxies[i].childIndex);
+      boxOf(*f->GetShape(), xf, proxies[i].childIndex, boxes[n]);
       if (!treeKeeps(tree.GetFatAABB(proxies[i].proxyId), boxes[n])) return false;
       ++n;
     }
