@@ -32,6 +32,11 @@ class DirtyRegions {
   // The same from both frames' pieces already sorted by digest (no copies, no sorting).
   static std::vector<Rect> diffSorted(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                       Vec2 screen, bool orderChanged);
+  // The same for two frames of equal length that differ in place: the pieces are paired by their
+  // place in the list (a piece whose digest changed marks its old and new pixels). A frame where no
+  // piece changed (its background did) marks the whole screen.
+  static std::vector<Rect> diffInPlace(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
+                                       Vec2 screen);
   // Merges overlapping or close rectangles until at most kMaxRects remain.
   static void merge(std::vector<Rect>& rects, Vec2 screen);
 };
