@@ -82,19 +82,13 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
   return diffSorted(old, now, screen, orderChanged);
 }
 
-std::vector<Rect> DirtyRegions::diffInPlace(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
+std::vector<Rect> DirtyRegions::diffInPlace(const std::vector<std::pair<DrawnPiece, DrawnPiece>>& replaced,
                                             Vec2 screen) {
+  if (replaced.empty()) return {Rect{0, 0, screen.x, screen.y}};
   std::vector<Rect> marks;
-  bool changed = false;
-  auto mark = [&](const Rect& r) {
-    Rect s = snap(r, screen);
-    if (s.w > 0 && s.h > 0) marks.push_back(s);
-  };
-  for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-    if (before[i].digest != after[i].digest || !(before[i].bounds == after[i].bounds))
-      changed = true, mark(before[i].bounds), mark(after[i].bounds);
-  if (!changed || before.size() != after.size()) return {Rect{0, 0, screen.x, screen.y}};
-  if (marks.empty()) return {};
+  for (const auto& [before, after] : replaced)
+    for (const Rect& r : {before.bounds, after.bounds})
+      if (Rect s = snap(r, screen); s.w > 0 && s.h > 0) marks.push_back(s);
   merge(marks, screen);
   return marks;
 }

@@ -38,8 +38,10 @@ void WorldDrawCache::syncMembers(Engine& engine) {
       Entry e;
       if (it != kept.end()) e = std::move(it->second);
       e.component = c;
+      e.object = c->gameObject();
       e.emitter = list == &emitters;
       e.path.clear();  // looked up below, which also puts the entries in walk order
+      e.placed = false;
       entries_.push_back(std::move(e));
     }
   sprites_ = sprites;
@@ -47,7 +49,7 @@ void WorldDrawCache::syncMembers(Engine& engine) {
 }
 
 bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scenes, Entry& e) {
-  const GameObject* o = e.component->gameObject();
+  const GameObject* o = e.object;
   const auto& components = o->components();
   bool holds = !e.path.empty() && e.componentIndex < components.size() && components[e.componentIndex].get() == e.component;
   // Up the parents: each object sits at its index among its parent's children, the root among its
@@ -77,6 +79,7 @@ bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scene
     while (index < components.size() && components[index].get() != e.component) ++index;
     holds = path == e.path && index == e.componentIndex;  // an object in no loaded scene stays there
     e.path = std::move(path);
+    e.placed = !e.path.empty();
     e.componentIndex = index;
   }
   checkedParent_ = e.path.size() > 2 ? o->parent() : nullptr;
@@ -86,7 +89,7 @@ bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scene
 
 void WorldDrawCache::refresh(const DrawListBuilder& builder, const Camera& cam, Vec2 screen, Entry& e) {
   const auto& r = *static_cast<const SpriteRenderer*>(e.component);
-  uint64_t stamp = r.gameObject()->worldTransformStamp();
+  uint64_t stamp = e.object->worldTransformStamp();
   if (e.made && e.stamp == stamp && e.visible == r.visible && e.color == r.color && e.orderInLayer == r.orderInLayer &&
       e.flipX == r.flipX && e.flipY == r.flipY && e.sprite == r.sprite && e.sortingLayer == r.sortingLayer)
     return;
@@ -125,7 +128,7 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
   checkedParent_ = nullptr;
   for (Entry& e : entries_) {
     bool checked = e.placeTree == tree && e.placeScenes == sceneList_;
-    if (e.path.empty() || (!checked && e.component->gameObject()->activeInHierarchy())) {
+    if (!e.placed || (!checked && e.object->activeInHierarchy())) {
       moved |= !placeHolds(engine, scenes, e);
       e.placeTree = tree;
       e.placeScenes = sceneList_;
@@ -143,8 +146,7 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
   drawn_.clear();
   for (uint32_t k = 0; k < entries_.size(); ++k) {
     Entry& e = entries_[k];
-    const GameObject* o = e.component->gameObject();
-    if (e.path.empty() || !o->activeInHierarchy()) continue;
+    if (!e.placed || !e.object->activeInHierarchy()) continue;
     if (e.emitter) {
       size_t from = particles_.commands.size();
       builder.emitterCommands(*static_cast<const ParticleEmitter*>(e.component), cam, screen, particles_);

@@ -27,19 +27,23 @@ class WorldDrawCache {
 
  private:
   struct Entry {
+    // What every frame reads first, together (an entry is looked at every frame, the rest of it
+    // only when something changed).
     Component* component = nullptr;
-    bool emitter = false;
-    std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
-    size_t componentIndex = 0;
+    const GameObject* object = nullptr;  // the component's object
     // The engine's tree change count and scene list when the place was last found to hold.
     uint64_t placeTree = ~uint64_t(0), placeScenes = 0;
     // What the sprite's command was made from.
-    bool made = false, drawn = false;
     uint64_t stamp = 0;
-    std::string sprite, sortingLayer;
     Color color;
     int orderInLayer = 0;
+    bool emitter = false;
+    bool placed = false;  // path is known (not empty)
+    bool made = false, drawn = false;
     bool flipX = false, flipY = false, visible = false;
+    std::string sprite, sortingLayer;
+    std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
+    size_t componentIndex = 0;
     DrawCommand command;
   };
   // Brings the entries in line with the engine's listed renderers and emitters.

@@ -56,14 +56,17 @@ void SdlRenderSystem::render() {
   if (keeps && !full && n == shown_.size()) {
     // Most frames change a few commands in their places in the list: those are paired with the
     // pieces on screen at the same places, with no sorting by digest.
-    size_t changed = 0;
-    for (size_t i = 0; i < n; ++i) changed += digests_[i] != shown_[i].digest;
-    if (changed * 4 <= n) {
-      pieces_.resize(n);
-      for (size_t i = 0; i < n; ++i)
-        pieces_[i] = digests_[i] == shown_[i].digest ? shown_[i] : DrawnPiece{digests_[i], drawer_.bounds(list_.commands[i])};
-      rects = DirtyRegions::diffInPlace(shown_, pieces_, list_.screen);
-      shown_.swap(pieces_);
+    changedAt_.clear();
+    for (size_t i = 0; i < n && changedAt_.size() * 4 <= n; ++i)
+      if (digests_[i] != shown_[i].digest) changedAt_.push_back(uint32_t(i));
+    if (changedAt_.size() * 4 <= n) {
+      replaced_.clear();
+      for (uint32_t i : changedAt_) {
+        DrawnPiece now{digests_[i], drawer_.bounds(list_.commands[i])};
+        replaced_.push_back({shown_[i], now});
+        shown_[i] = now;
+      }
+      rects = DirtyRegions::diffInPlace(replaced_, list_.screen);
       knownStale_ = paired = true;
       if (rects.size() == 1 && rects[0] == Rect{0, 0, list_.screen.x, list_.screen.y}) full = true;
     }
