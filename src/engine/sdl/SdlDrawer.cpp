@@ -18,7 +18,7 @@ void tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {
+    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts), copier_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
@@ -70,8 +70,15 @@ void SdlDrawer::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
   regionOn_ = false;
-  fillBackground(list, {0, 0, list.screen.x, list.screen.y});
-  for (const DrawCommand& c : list.commands) {
+  // Unclipped, a frame draws over the whole viewport: a cover must hide all of it.
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_Rect all{0, 0, std::max(view.w, int(std::ceil(list.screen.x))), std::max(view.h, int(std::ceil(list.screen.y)))};
+  int first = topCover(list, nullptr, {0, 0, float(all.w), float(all.h)}, all);
+  if (first < 0) fillBackground(list, {0, 0, list.screen.x, list.screen.y});
+  else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (size_t i = std::max(first, 0); i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
     if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
     setClip(c);
     drawCommand(c);
@@ -92,8 +99,11 @@ void SdlDrawer::drawRegions(const DrawList& list, const std::vector<Rect>& regio
     region_ = region;
     clipOn_ = false;
     setClip(DrawCommand{});
-    fillBackground(list, region);
-    for (size_t i = 0; i < boxes.size(); ++i) {
+    SDL_Rect pixels{int(std::floor(region.x)), int(std::floor(region.y)), int(std::ceil(region.w)), int(std::ceil(region.h))};
+    int first = topCover(list, &boxes, region, pixels);
+    if (first < 0) fillBackground(list, region);
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (size_t i = std::max(first, 0); i < boxes.size(); ++i) {
       const DrawCommand& c = list.commands[i];
       if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
       if (!overlaps(boxes[i], region)) continue;
@@ -162,8 +172,10 @@ void SdlDrawer::drawSprite(const DrawCommand& c) {
     return;
   }
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (c.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else if (software_) drawQuad(c, tex, src, tw, th, dst);
+  if (c.rotation == 0 && flip == 0) {
+    // An unscaled copy in the software renderer is ours; SDL draws the rest.
+    if (!(exact && software_ && copier_.copy(tex, src, int(dst.x), int(dst.y)))) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else if (software_) drawQuad(c, tex, src, tw, th, dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, c.rotation, nullptr, SDL_RendererFlip(flip));
 }
 

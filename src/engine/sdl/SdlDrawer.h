@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -33,6 +34,12 @@ class SdlDrawer {
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // The software renderer's own pixel work (on by default): its unscaled copies and the skipping of
+  // what an opaque sprite hides; off, SDL draws everything, to compare with.
+  void setOwnCopies(bool on) {
+    copier_.setEnabled(on);
+    ownWork_ = on;
+  }
 
  private:
   void drawSprite(const DrawCommand& c);
@@ -48,12 +55,19 @@ class SdlDrawer {
   void drawText(const DrawCommand& c);
   void drawCommand(const DrawCommand& c);
   void fillBackground(const DrawList& list, const Rect& r);
+  // The screen pixels a sprite surely paints opaque whatever is under it (software renderer only).
+  bool coverOf(const DrawCommand& c, SDL_Rect& out);
+  // The last command (touching `area`, by `boxes` when given) that hides all of `pixels`, or -1:
+  // nothing before it need be drawn there.
+  int topCover(const DrawList& list, const std::vector<Rect>* boxes, const Rect& area, const SDL_Rect& pixels);
   void setClip(const DrawCommand& c);
 
   SDL_Renderer* renderer_;
   bool software_ = false;  // the software renderer: turned pictures go through drawQuad
+  bool ownWork_ = true;
   TextureCache textures_;
   TextCache texts_;
+  SoftwareCopy copier_;
   bool clipOn_ = false;
   Rect clip_{};
   bool regionOn_ = false;  // drawing inside one region: every clip is cut to it
