@@ -74,12 +74,12 @@ void SdlDrawer::draw(const DrawList& list) {
   SDL_Rect view;
   SDL_RenderGetViewport(renderer_, &view);
   SDL_Rect all{0, 0, std::max(view.w, int(std::ceil(list.screen.x))), std::max(view.h, int(std::ceil(list.screen.y)))};
-  int first = topCover(list, nullptr, {0, 0, float(all.w), float(all.h)}, all);
-  if (first < 0) fillBackground(list, {0, 0, list.screen.x, list.screen.y});
-  else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (size_t i = std::max(first, 0); i < list.commands.size(); ++i) {
+  SDL_Rect under;
+  findHidden(list, nullptr, {0, 0, float(all.w), float(all.h)}, all, hidden_, under);
+  fillAround(list, {0, 0, list.screen.x, list.screen.y}, all, under);
+  for (size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& c = list.commands[i];
-    if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
+    if (hidden_[i] || (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0))) continue;
     setClip(c);
     drawCommand(c);
   }
@@ -100,11 +100,12 @@ void SdlDrawer::drawRegions(const DrawList& list, const std::vector<Rect>& regio
     clipOn_ = false;
     setClip(DrawCommand{});
     SDL_Rect pixels{int(std::floor(region.x)), int(std::floor(region.y)), int(std::ceil(region.w)), int(std::ceil(region.h))};
-    int first = topCover(list, &boxes, region, pixels);
-    if (first < 0) fillBackground(list, region);
-    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (size_t i = std::max(first, 0); i < boxes.size(); ++i) {
+    SDL_Rect under;
+    findHidden(list, &boxes, region, pixels, hidden_, under);
+    fillAround(list, region, pixels, under);
+    for (size_t i = 0; i < boxes.size(); ++i) {
       const DrawCommand& c = list.commands[i];
+      if (hidden_[i]) continue;
       if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
       if (!overlaps(boxes[i], region)) continue;
       setClip(c);
