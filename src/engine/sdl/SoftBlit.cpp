@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define PLINKORA_AVX2 1
+#endif
 
 namespace engine::softblit {
 
@@ -96,9 +100,59 @@ void copyOpaque(ConstPixels src, Pixels dst, int w, int h) {
   });
 }
 
+#if defined(PLINKORA_AVX2)
+namespace {
+// Eight pixels a step where the machine has AVX2: the same arithmetic as blendHalf.
+__attribute__((target("avx2"))) __m256i blendHalf8(__m256i s, __m256i d) {
+  const __m256i alphaLane = _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0);
+  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+  __m256i as = _mm256_or_si256(a, alphaLane);
+  __m256i ad = _mm256_xor_si256(a, _mm256_set1_epi16(0xff));
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, as), 8), _mm256_srli_epi16(_mm256_mullo_epi16(d, ad), 8));
+}
+
+// The row's pixels up to a multiple of eight; returns how many it did.
+__attribute__((target("avx2"))) int blendRow8(const uint32_t* s, uint32_t* d, int w) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha = _mm256_set1_epi32(int(0xff000000u));
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    __m256i sa = _mm256_and_si256(sp, alpha);
+    __m256i none = _mm256_cmpeq_epi32(sa, zero), full = _mm256_cmpeq_epi32(sa, alpha);
+    if (_mm256_movemask_epi8(none) == -1) continue;
+    if (_mm256_movemask_epi8(full) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), sp);
+      continue;
+    }
+    __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+    // Unpacking works within each 128-bit half; packing puts the halves back in the same order.
+    __m256i lo = blendHalf8(_mm256_unpacklo_epi8(sp, zero), _mm256_unpacklo_epi8(dp, zero));
+    __m256i hi = blendHalf8(_mm256_unpackhi_epi8(sp, zero), _mm256_unpackhi_epi8(dp, zero));
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_blendv_epi8(out, sp, full);
+    out = _mm256_blendv_epi8(out, dp, none);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+  }
+  return x;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+}  // namespace
+#endif
+
 void blendPixelAlpha(ConstPixels src, Pixels dst, int w, int h) {
+#if defined(PLINKORA_AVX2)
+  const bool wide = hasAvx2();
+#endif
   eachRow(src, dst, h, [&](const uint32_t* s, uint32_t* d) {
     int x = 0;
+#if defined(PLINKORA_AVX2)
+    if (wide) x = blendRow8(s, d, w);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
