@@ -144,9 +144,11 @@ bool hasAvx2() {
 }  // namespace
 #endif
 
-void blendPixelAlpha(ConstPixels src, Pixels dst, int w, int h) {
+void blendPixelAlpha(ConstPixels src, Pixels dst, int w, int h) { blendPixelAlphaIn(src, dst, w, h, true); }
+
+void blendPixelAlphaIn(ConstPixels src, Pixels dst, int w, int h, [[maybe_unused]] bool wide) {
 #if defined(PLINKORA_AVX2)
-  const bool wide = hasAvx2();
+  wide = wide && hasAvx2();
 #endif
   eachRow(src, dst, h, [&](const uint32_t* s, uint32_t* d) {
     int x = 0;

@@ -21,6 +21,9 @@ void copyOpaque(ConstPixels src, Pixels dst, int w, int h);
 // Per-pixel alpha blending: alpha 0 leaves the screen pixel, 255 copies the source pixel, else each
 // byte is (s * a >> 8) + (d * (255 - a) >> 8) (the alpha byte with 255 for a).
 void blendPixelAlpha(ConstPixels src, Pixels dst, int w, int h);
+// The same, eight pixels a step (AVX2) only when `wide` and the machine has it (blendPixelAlpha
+// asks the machine; a test checks both ways on one machine).
+void blendPixelAlphaIn(ConstPixels src, Pixels dst, int w, int h, bool wide);
 // Blending of a tinted or faded picture: the source colour is times r, g, b / 255, its alpha times
 // a / 255, the colour then times that alpha / 255, and the screen keeps (255 - alpha) / 255 of its
 // own; every byte divided down to whole numbers; the screen's unused byte 0.

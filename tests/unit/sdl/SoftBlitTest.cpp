@@ -47,9 +47,11 @@ TEST(SoftBlit, GivesSdlsBytesForEachBlend) {
     const char* what;
     SDL_BlendMode blend;
     Uint8 r, g, b, a;
+    bool narrow = false;  // the blend four pixels a step, as without AVX2
   } cases[] = {
       {"opaque copy", SDL_BLENDMODE_NONE, 255, 255, 255, 255},
       {"alpha blend", SDL_BLENDMODE_BLEND, 255, 255, 255, 255},
+      {"alpha blend, four pixels a step", SDL_BLENDMODE_BLEND, 255, 255, 255, 255, true},
       {"tinted", SDL_BLENDMODE_BLEND, 200, 90, 255, 255},
       {"faded", SDL_BLENDMODE_BLEND, 255, 255, 255, 77},
       {"tinted and faded", SDL_BLENDMODE_BLEND, 13, 254, 128, 200},
@@ -72,7 +74,7 @@ TEST(SoftBlit, GivesSdlsBytesForEachBlend) {
       softblit::Pixels out{at(ours, dx, 0), ours->pitch};
       bool tinted = (c.r & c.g & c.b) != 255 || c.a != 255;
       if (c.blend == SDL_BLENDMODE_NONE) softblit::copyOpaque(in, out, w, h);
-      else if (!tinted) softblit::blendPixelAlpha(in, out, w, h);
+      else if (!tinted) softblit::blendPixelAlphaIn(in, out, w, h, !c.narrow);
       else softblit::blendModulated(in, out, w, h, c.r, c.g, c.b, c.a);
       int differ = 0;
       for (int y = 0; y < h; ++y)
