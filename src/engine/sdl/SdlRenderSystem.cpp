@@ -112,7 +112,9 @@ void SdlRenderSystem::render() {
     window_.beginCoverDraw();
     target_.show();
   } else if (full) {
-    window_.beginDraw();
+    // A software frame paints its whole game area itself: only the bars beside it are cleared.
+    if (drawer_.software()) window_.beginCoverDraw();
+    else window_.beginDraw();
     drawer_.draw(list_);
   } else if (!rects.empty()) {
     window_.beginPartialDraw();
