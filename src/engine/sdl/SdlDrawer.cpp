@@ -265,13 +265,18 @@ void SdlDrawer::drawText(const DrawCommand& c) {
       Color oc = c.outlineColor;
       oc.a *= c.color.a > 0 ? 1.0f : 0.0f;
       tint(o.texture, oc);
-      SDL_FRect d{p.x - p.outline, p.y - p.outline, float(o.width), float(o.height)};
-      SDL_RenderCopyF(renderer_, o.texture, nullptr, &d);
+      copyText(o, p.x - p.outline, p.y - p.outline);
     }
   }
   tint(p.tex.texture, c.color);
-  SDL_FRect d{p.x, p.y, float(p.tex.width), float(p.tex.height)};
-  SDL_RenderCopyF(renderer_, p.tex.texture, nullptr, &d);
+  copyText(p.tex, p.x, p.y);
+}
+
+void SdlDrawer::copyText(const TextTexture& t, float x, float y) {
+  // Placed on whole pixels at their own size: the software renderer's copy is ours.
+  if (software_ && copier_.copy(t.texture, {0, 0, t.width, t.height}, int(x), int(y))) return;
+  SDL_FRect d{x, y, float(t.width), float(t.height)};
+  SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
 }  // namespace engine

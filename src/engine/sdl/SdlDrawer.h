@@ -56,6 +56,8 @@ class SdlDrawer {
   };
   bool placeText(const DrawCommand& c, TextPlace& out);
   void drawText(const DrawCommand& c);
+  // Copies a rendered text (tinted already) with its top-left corner at (x, y).
+  void copyText(const TextTexture& t, float x, float y);
   void drawCommand(const DrawCommand& c);
   void fillBackground(const DrawList& list, const Rect& r);
   // The screen pixels a sprite surely paints opaque whatever is under it (software renderer only).

@@ -156,6 +156,9 @@ struct SpriteFrames {
     list.add(s);
     list.add(drawtest::box(60, 60, 50, 30, Color::rgba8(250, 250, 40, 128)));
     list.add(drawtest::label("123", 140, 260));
+    DrawCommand text = drawtest::label("Tap", 60, 10);  // tinted and faded, off the top edge
+    text.color = Color::rgba8(250, 200, 60, 170);
+    list.add(text);
   }
 
   std::vector<uint32_t> draw(bool ours, const std::vector<Rect>* regions = nullptr) {
