@@ -66,7 +66,8 @@ struct SweepBoard {
   }
   // Cells read, when a memo keeps them (a cell read again at once is noted once).
   std::vector<std::pair<uint32_t, bool>>* reads = nullptr;
-  bool occupied(int row, int col) const {
+  // Read at almost every step of a path: kept inline in the tracing.
+  [[gnu::always_inline]] bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
     auto i = static_cast<uint32_t>(row * g.columns + col);
