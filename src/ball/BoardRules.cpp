@@ -2,20 +2,19 @@
 
 #include "board/BoardTypes.h"
 
-std::vector<std::pair<int, int>> NeighbourCells(int r, int c) {
-  std::vector<std::pair<int, int>> out;
-  out.reserve(6);
+NeighbourList NeighbourCells(int r, int c) {
+  NeighbourList out;
   auto rowOk = [](int row) { return row >= 0 && row < kMaxRow; };
   if (!rowOk(r)) return out;
-  if (c - 1 >= 0) out.emplace_back(r, c - 1);
-  if (c + 1 < kBoardColumns) out.emplace_back(r, c + 1);
+  if (c - 1 >= 0) out.add(r, c - 1);
+  if (c + 1 < kBoardColumns) out.add(r, c + 1);
   // Columns of the cells above and below: an odd row reaches c and c+1, an even row c-1 and c.
   int a = (r % 2 == 1) ? c : c - 1;
   int b = a + 1;
   for (int row : {r - 1, r + 1}) {
     if (!rowOk(row)) continue;
-    if (a >= 0 && a < kBoardColumns) out.emplace_back(row, a);
-    if (b >= 0 && b < kBoardColumns) out.emplace_back(row, b);
+    if (a >= 0 && a < kBoardColumns) out.add(row, a);
+    if (b >= 0 && b < kBoardColumns) out.add(row, b);
   }
   return out;
 }

@@ -1,14 +1,35 @@
 #pragma once
 // The rules of the board walks: which cells neighbour a cell in the offset rows, which kinds match a
 // colour, the colours of a two-colour ball, and the bonus a popped group earns.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "level/BallColor.h"
 
+// Up to six cells (row, col), kept in place: the board walks ask for them at every step.
+class NeighbourList {
+ public:
+  using Cell = std::pair<int, int>;
+  // Adds a cell at the end (at most six).
+  void add(int r, int c) { cells_[n_++] = {r, c}; }
+  const Cell* begin() const { return cells_.data(); }
+  const Cell* end() const { return cells_.data() + n_; }
+  // How many cells there are.
+  std::size_t size() const { return n_; }
+  // The cells as a list, for comparing.
+  std::vector<Cell> list() const { return {begin(), end()}; }
+
+ private:
+  std::array<Cell, 6> cells_{};
+  uint8_t n_ = 0;
+};
+
 // The existing neighbour cells (row, col) of (r, c) in walk order: left, right, then the two above
 // and the two below (odd rows are shifted half a cell right). Columns 0..10 and rows 0..139 only.
-std::vector<std::pair<int, int>> NeighbourCells(int r, int c);
+NeighbourList NeighbourCells(int r, int c);
 
 // Plain colours 1..5 and the baby animals in a coloured ball 8..12.
 bool IsBubbleWithColor(BallColor bc);

@@ -66,7 +66,8 @@ struct SweepBoard {
   }
   // Cells read, when a memo keeps them (a cell read again at once is noted once).
   std::vector<std::pair<uint32_t, bool>>* reads = nullptr;
-  bool occupied(int row, int col) const {
+  // Read at almost every step of a path: kept inline in the tracing.
+  [[gnu::always_inline]] bool occupied(int row, int col) const {
     if (taken.empty()) return BallCreator::GetBallObject(row, col) != nullptr;
     if (row < 0 || row >= g.maxRow || col < 0 || col >= g.columns) return false;
     auto i = static_cast<uint32_t>(row * g.columns + col);
@@ -97,6 +98,7 @@ struct Sweep {
   engine::Vec2 ballStart{};
   ShotGrid grid;
   bool ready = false;
+  bool pointersKept = false;   // the memo's pointer points hold for this sweep (see keepPointers)
   std::vector<uint8_t> taken;  // the board's cells that hold a ball (see takeBoard)
   std::optional<ShotGridSureCells> sure;  // set with taken (see takeBoard)
   // The game's pointer-over-interface test, laid out at the sweep's first need of it.
@@ -123,12 +125,27 @@ struct Sweep {
 
   bool aim(float angle, AimOption& out, AimMemo::Path* memo = nullptr, AimMemo* counts = nullptr) const {
     if (!ready) return false;
-    engine::Vec2 screenSize = e.input().screenSize();
-    engine::Vec2 world = AimPoint(launcher, angle, kBotAimDistance);
-    engine::Vec2 screen = cam ? cam->worldToScreen(world, screenSize) : world;
-    // The world point the game reads back from the pointer.
-    engine::Vec2 P = cam ? cam->screenToWorld(screen, screenSize) : screen;
-    if (!AimSteepEnough(launcher, P, ball::ballHeight())) return false;
+    engine::Vec2 screen, P;
+    bool steep = false;
+    if (memo && pointersKept && memo->pointed) {
+      screen = memo->pointer;
+      P = memo->aimed;
+      steep = memo->steep;
+    } else {
+      engine::Vec2 screenSize = e.input().screenSize();
+      engine::Vec2 world = AimPoint(launcher, angle, kBotAimDistance);
+      screen = cam ? cam->worldToScreen(world, screenSize) : world;
+      // The world point the game reads back from the pointer.
+      P = cam ? cam->screenToWorld(screen, screenSize) : screen;
+      steep = AimSteepEnough(launcher, P, ball::ballHeight());
+      if (memo) {
+        memo->pointed = true;
+        memo->pointer = screen;
+        memo->aimed = P;
+        memo->steep = steep;
+      }
+    }
+    if (!steep) return false;
     if (ClickOverUI::Instance && overInterface(screen)) return false;
     int row = -1, col = -1;
     if (memo && counts && sameAsBefore(*memo, P)) {
@@ -188,6 +205,21 @@ struct Sweep {
     sure.emplace(grid);
   }
 
+  // Compares what the pointer points depend on with the memo's key: when it is the same the memo's
+  // points are kept, otherwise they are dropped and the key is renewed.
+  void keepPointers(AimMemo& memo) {
+    if (!ready) return;
+    engine::Vec2 screenSize = e.input().screenSize();
+    engine::Vec2 c = cam ? cam->center() : engine::Vec2{};
+    const float key[10] = {launcher.x, launcher.y, screenSize.x, screenSize.y, c.x, c.y,
+                           cam ? cam->orthographicSize : 0.0f, cam ? cam->bottomInset : 0.0f,
+                           ball::ballHeight(), cam ? 1.0f : 0.0f};
+    pointersKept = std::memcmp(key, memo.pointerKey, sizeof key) == 0;
+    if (pointersKept) return;
+    std::memcpy(memo.pointerKey, key, sizeof key);
+    for (AimMemo::Path& p : memo.paths) p.pointed = false;
+  }
+
   bool overInterface(engine::Vec2 screen) const {
     if (!ui) ui.emplace(ClickOverUI::Instance->gameObject()->engine(), e.input().screenSize());
     return ui->hits(screen);
@@ -206,6 +238,7 @@ std::vector<AimOption> AimOptions(engine::Engine& e, const std::vector<float>& a
     memo->angles = angles;
     memo->paths.assign(angles.size(), {});
   }
+  if (memo) sweep.keepPointers(*memo);
   AimOption a;
   for (size_t i = 0; i < angles.size(); ++i)
     if (sweep.aim(angles[i], a, memo ? &memo->paths[i] : nullptr, memo)) out.push_back(a);

@@ -40,8 +40,15 @@ struct AimMemo {
     engine::Vec2 start{}, target{};         // ball start and aim point in the world
     std::vector<std::pair<uint32_t, bool>> reads;  // cell index and whether it held a ball, in order
     int row = -1, col = -1;                 // the landing cell, (-1, -1) when the path lands nowhere
+    // The angle's pointer point, the world point the game reads back from it and whether the firing
+    // rules find it steep enough: functions of the angle and the pointer key alone.
+    bool pointed = false, steep = false;
+    engine::Vec2 pointer{}, aimed{};
   };
   std::vector<float> angles;  // the sweep the paths belong to
+  // What the pointer points depend on: launcher, screen size, camera centre, size and inset, ball
+  // height (bit for bit, with whether there is a camera).
+  float pointerKey[10] = {};
   std::vector<Path> paths;    // by angle
   long traced = 0, reused = 0;  // how many paths each sweep traced and took again (for measuring)
 };

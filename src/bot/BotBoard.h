@@ -37,8 +37,14 @@ class BotBoard {
   ShotForecast forecastTaken(int row, int col, const std::vector<ball*>& taken) const;
 
  private:
-  // Drop detection after the cells marked in `gone` have left the board; the shot ball stands at
+  // Marks a cell as leaving the board (once), counting it in the list of cells gone.
+  void leave(int cell) const;
+  // Drop detection after the cells marked gone have left the board; the shot ball stands at
   // (row, col) unless it is gone too. Counts targets, and the dropped balls into dropped and cleared.
-  void settle(int row, int col, std::vector<char>& gone, ShotForecast& f) const;
+  void settle(int row, int col, ShotForecast& f) const;
   std::array<ball*, kCells> cells_{};
+  // Scratch of one forecast, kept between forecasts so none of them allocates: cells gone (flag and
+  // list), cells walked, and the walk's stack.
+  mutable std::array<char, kCells> gone_{}, walked_{}, inMatch_{};
+  mutable std::vector<int> goneList_, stack_, group_;
 };

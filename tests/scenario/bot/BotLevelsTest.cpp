@@ -17,6 +17,7 @@
 #include "bot/BotPlay.h"
 #include "bot/BotSession.h"
 #include "bot/Bots.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -183,6 +184,8 @@ TEST(BotLevels, KeptPathsGiveTheSweepAFreshTracingGives) {
       EXPECT_EQ(kept[i].angle, fresh[i].angle) << "shot " << shot;
       EXPECT_EQ(std::make_pair(kept[i].row, kept[i].col), std::make_pair(fresh[i].row, fresh[i].col))
           << "shot " << shot << " angle " << fresh[i].angle;
+      EXPECT_EQ(std::make_pair(kept[i].screen.x, kept[i].screen.y), std::make_pair(fresh[i].screen.x, fresh[i].screen.y))
+          << "shot " << shot << " angle " << fresh[i].angle;
     }
     ASSERT_FALSE(fresh.empty());
     // Shots spread over the board, so later sweeps meet both changed and unchanged paths.
@@ -190,6 +193,36 @@ TEST(BotLevels, KeptPathsGiveTheSweepAFreshTracingGives) {
   }
   EXPECT_GT(memo.reused, 0) << "no path was taken again";
   EXPECT_GT(memo.traced, static_cast<long>(angles.size())) << "no path was traced again after a shot";
+}
+
+// The pointer points a sweep keeps belong to one camera and screen: once the camera moves, narrows or
+// keeps a strip clear, the kept sweep presses where a fresh one does.
+TEST(BotLevels, KeptPointerPointsFollowTheCamera) {
+  BotSession session;
+  std::string error;
+  ASSERT_TRUE(session.open({13, ""}, 1, assetsDir(), error)) << error;
+  engine::Engine& e = session.engine();
+  engine::Camera* cam = engine::Camera::main(e);
+  ASSERT_NE(cam, nullptr);
+  const std::vector<float> angles = AimSweep(0.5f, 74.5f);
+  AimMemo memo;
+  AimOptions(e, angles, &memo);
+  struct Change {
+    const char* what;
+    void (*apply)(engine::Camera&);
+  } changes[] = {
+      {"moved", [](engine::Camera& c) { c.gameObject()->setPosition(c.gameObject()->position() + engine::Vec3{0, 0.25f, 0}); }},
+      {"sized", [](engine::Camera& c) { c.orthographicSize *= 1.1f; }},
+      {"inset", [](engine::Camera& c) { c.bottomInset = 120; }},
+  };
+  for (const Change& change : changes) {
+    change.apply(*cam);
+    std::vector<AimOption> kept = AimOptions(e, angles, &memo), fresh = AimOptions(e, angles);
+    ASSERT_EQ(kept.size(), fresh.size()) << change.what;
+    for (size_t i = 0; i < kept.size(); ++i)
+      EXPECT_EQ(std::make_pair(kept[i].screen.x, kept[i].screen.y), std::make_pair(fresh[i].screen.x, fresh[i].screen.y))
+          << change.what << " angle " << fresh[i].angle;
+  }
 }
 
 TEST(StarsFile, ReplacesOnlyTheStarsLine) {

@@ -16,7 +16,7 @@ TEST(NeighbourCells, OddRowsReachTheSameAndNextColumnEvenRowsThePreviousAndSame)
       {0, 10, {{0, 9}, {1, 9}, {1, 10}}},              // the rule tests columns only, not row length
       {139, 5, {{139, 4}, {139, 6}, {138, 5}, {138, 6}}},  // last row: nothing below
   };
-  for (const Case& k : cases) EXPECT_EQ(NeighbourCells(k.r, k.c), k.expected) << k.r << "," << k.c;
+  for (const Case& k : cases) EXPECT_EQ(NeighbourCells(k.r, k.c).list(), k.expected) << k.r << "," << k.c;
 }
 
 TEST(ColourRule, PlainColoursMatchThemselvesTheirAnimalAndTwoColourBallsHoldingThem) {
