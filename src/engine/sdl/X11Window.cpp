@@ -9,6 +9,7 @@
 #include <SDL_syswm.h>
 
 #if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
+#include <poll.h>
 #define PLINKORA_X11_WINDOW 1
 #endif
 
@@ -46,6 +47,8 @@ struct X11Window::State {
   Visual* visual = nullptr;
   int depth = 0;
   bool probed = false;
+  // The last X call was our flush, which read everything the server had sent into Xlib's queue.
+  bool flushed = false;
   // The image header over the window surface's pixels, made again when the surface changes.
   XImage image{};
   const SDL_Surface* surface = nullptr;
@@ -145,6 +148,7 @@ X11Window::~X11Window() {
 bool X11Window::showSurfaceRects(const SDL_Rect* rects, int count) {
   if (!x_ || count <= 0) return x_ != nullptr;
   State& x = *x_;
+  x.flushed = false;  // SDL shows these then, and reads the socket as it waits for the server
   const SDL_Surface* s = SDL_GetWindowSurface(x.sdlWindow);
   if (!s || !s->pixels || !x.describe(s)) return false;
   long bytes = 0;
@@ -163,13 +167,24 @@ bool X11Window::showSurfaceRects(const SDL_Rect* rects, int count) {
       x.putImage(x.display, x.window, x.gc, &x.image, x0, y0, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0));
   }
   x.flush(x.display);
+  x.flushed = true;
   return true;
 }
 
 bool X11Window::serverSent() {
-  // Counts what Xlib holds, then what the XCB layer under it already read (SDL's X calls and the GL
-  // driver read the socket too), then reads the socket once; it sends nothing.
-  return !x_ || x_->eventsQueued(x_->display, QueuedAfterReading) > 0;
+  if (!x_) return true;
+  State& x = *x_;
+  // Right after our flush (nothing else talks to the server between a frame's picture and the next
+  // frame), what Xlib holds and one look at the socket tell all.
+  if (x.flushed) {
+    x.flushed = false;
+    if (QLength(x.display) > 0) return true;
+    pollfd p{ConnectionNumber(x.display), POLLIN, 0};
+    return poll(&p, 1, 0) != 0;
+  }
+  // Otherwise: what Xlib holds, then what the XCB layer under it already read (SDL's X calls and the
+  // GL driver read the socket too), then one read of the socket; it sends nothing.
+  return x.eventsQueued(x.display, QueuedAfterReading) > 0;
 }
 
 #else
