@@ -46,6 +46,7 @@ bool SdlRunLoop::waitEvent(double seconds) {
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, ms)) return false;
   input_.handle(e);
+  pumpAfterEvent_ = kPumpAfterEvent;
   return true;
 }
 
