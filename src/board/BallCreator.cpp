@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldReader.h"
 #include "fx/BackgroundMusic.h"
+#include "fx/CameraSize.h"
 #include "level/LevelData.h"
 #include "play/GamePlay.h"
 #include "play/mainscript.h"
@@ -69,10 +70,11 @@ void BallCreator::start() {
   Instance = this;
   allballcnt = 0;
 
-  // Geometry from the main camera's view.
+  // Geometry from the main camera's view: its play field, the phone-wide middle of a wide screen.
   float W = 5.4f, H = 9.6f;
   if (auto* cam = engine::Camera::main(e)) {
-    engine::Rect view = cam->viewRect(e.input().screenSize());
+    const engine::Rect play = CameraSize::PlayPixels(e.input().screenSize());
+    engine::Rect view = cam->viewRect({play.w, play.h});
     W = view.x + view.w;
     H = view.y + view.h;
   }

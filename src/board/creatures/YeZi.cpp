@@ -4,8 +4,14 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FieldReader.h"
+#include "fx/CameraSize.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180;
+}  // namespace
 
 void YeZi::readFields(engine::FieldReader& r) {
   r.read("angle", angle);
@@ -20,11 +26,23 @@ void YeZi::start() {
   engine::Vec3 p = gameObject()->localPosition();
   orginx = p.x;
   orginy = p.y;
+  // A leaf waits beyond a phone screen's left edge. A wider screen shows more of the world's sides:
+  // the drift starts and ends that much further out, along the same line.
+  if (const engine::Camera* cam = engine::Camera::main(engine())) {
+    const engine::Vec2 screen = engine().input().screenSize();
+    const float phoneLeft = cam->screenToWorld({CameraSize::PlayPixels(screen).x, 0}, screen).x;
+    const float wider = phoneLeft - cam->screenToWorld({0, 0}, screen).x;
+    if (wider > 0) {
+      orginx -= wider;
+      orginy -= wider * std::tan(angle * kDegToRad);
+      deltax += wider;
+      gameObject()->setLocalPosition({orginx, orginy, p.z});
+    }
+  }
   startRoutine(Drift());
 }
 
 engine::Vec3 YeZi::DriftEnd() const {
-  constexpr float kDegToRad = 3.14159265358979f / 180;
   return {orginx + 2 * deltax, orginy + 2 * deltax * std::tan(angle * kDegToRad), 0};
 }
 

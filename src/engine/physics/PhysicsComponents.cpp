@@ -97,8 +97,8 @@ uint64_t PhysicsSystem::keyOf(const GameObject* o) {
 
 PhysicsSystem::BodyEntry* PhysicsSystem::entryFor(GameObject* o, bool create) {
   uint64_t key = keyOf(o);
-  auto it = bodies_.find(key);
-  if (it != bodies_.end()) return &it->second;
+  auto at = slotFor(key);
+  if (at != bodies_.end() && at->first == key) return &at->second;
   if (!create) return nullptr;
   BodyEntry e;
   e.object = Handle<GameObject>(o);
@@ -123,20 +123,34 @@ PhysicsSystem::BodyEntry* PhysicsSystem::entryFor(GameObject* o, bool create) {
   e.lastLayer = def.layer;
   e.lastType = def.type;
   e.lastGravity = def.gravityScale;
-  return &bodies_.emplace(key, std::move(e)).first->second;
+  return &bodies_.emplace(at, key, std::move(e))->second;
 }
 
 void PhysicsSystem::dropIfEmpty(uint64_t key) {
-  auto it = bodies_.find(key);
-  if (it == bodies_.end()) return;
+  auto it = slotFor(key);
+  if (it == bodies_.end() || it->first != key) return;
   if (!it->second.colliders.empty() || it->second.rigidbody) return;
   world_.destroyBody(it->second.body);
   bodies_.erase(it);
 }
 
+std::vector<std::pair<uint64_t, PhysicsSystem::BodyEntry>>::iterator PhysicsSystem::slotFor(uint64_t key) {
+  return std::lower_bound(bodies_.begin(), bodies_.end(), key,
+                          [](const std::pair<uint64_t, BodyEntry>& entry, uint64_t k) { return entry.first < k; });
+}
+
+PhysicsSystem::BodyEntry* PhysicsSystem::find(uint64_t key) {
+  auto it = slotFor(key);
+  return it != bodies_.end() && it->first == key ? &it->second : nullptr;
+}
+
+const PhysicsSystem::BodyEntry* PhysicsSystem::find(uint64_t key) const {
+  return const_cast<PhysicsSystem*>(this)->find(key);
+}
+
 BodyId PhysicsSystem::bodyOf(const GameObject* o) const {
-  auto it = bodies_.find(keyOf(o));
-  return it == bodies_.end() ? BodyId{} : it->second.body;
+  const BodyEntry* e = find(keyOf(o));
+  return e ? e->body : BodyId{};
 }
 
 void PhysicsSystem::applyShape(Collider2D* c) {
@@ -358,14 +372,14 @@ void PhysicsSystem::setDeafStays(BodyEntry& e, uint8_t deaf) {
 }
 
 void PhysicsSystem::tellStay(uint64_t key, const Contact& contact, bool trigger) {
-  auto it = bodies_.find(key);
-  if (it == bodies_.end()) return;
-  GameObject* o = it->second.object.get();
+  BodyEntry* e = find(key);
+  if (!e) return;
+  GameObject* o = e->object.get();
   if (!o || !o->activeInHierarchy()) return;
   uint8_t kind = trigger ? kTriggerStay : kCollisionStay;
   uint32_t added = o->componentsAdded();
   // Sending a Stay to behaviours that all ignore it does nothing.
-  if ((it->second.deafStays & kind) && added == it->second.componentsSeen) return;
+  if ((e->deafStays & kind) && added == e->componentsSeen) return;
   Handle<GameObject> keep(o);
   tell(o, contact, ContactKind::Stay, trigger);
   if (!keep || o->componentsAdded() != added) return;
@@ -374,18 +388,18 @@ void PhysicsSystem::tellStay(uint64_t key, const Contact& contact, bool trigger)
     auto* b = static_cast<Behaviour*>(c.get());
     if (!(trigger ? b->ignoresTriggerStay() : b->ignoresCollisionStay())) return;
   }
-  it = bodies_.find(key);
-  if (it == bodies_.end()) return;
-  uint8_t deaf = added == it->second.componentsSeen ? it->second.deafStays : 0;
-  it->second.componentsSeen = added;
-  setDeafStays(it->second, deaf | kind);
+  e = find(key);  // the hooks may have added or dropped bodies
+  if (!e) return;
+  uint8_t deaf = added == e->componentsSeen ? e->deafStays : 0;
+  e->componentsSeen = added;
+  setDeafStays(*e, deaf | kind);
 }
 
 void PhysicsSystem::deliver(const ContactEvent& e) {
-  auto itA = bodies_.find(e.userA);
-  auto itB = bodies_.find(e.userB);
-  if (itA == bodies_.end() || itB == bodies_.end()) return;
-  Handle<GameObject> a = itA->second.object, b = itB->second.object;
+  const BodyEntry* entryA = find(e.userA);
+  const BodyEntry* entryB = find(e.userB);
+  if (!entryA || !entryB) return;
+  Handle<GameObject> a = entryA->object, b = entryB->object;
   GameObject* oa = a.get();
   GameObject* ob = b.get();
   if (!oa || !ob) return;
@@ -410,9 +424,9 @@ std::vector<Collider2D*> PhysicsSystem::overlapCircleAll(Vec2 center, float radi
   }
   std::vector<Collider2D*> out;
   for (const OverlapHit& hit : world_.overlapCircle(center, radius, layerMask)) {
-    auto it = bodies_.find(hit.userId);
-    if (it == bodies_.end()) continue;
-    GameObject* o = it->second.object.get();
+    const BodyEntry* e = find(hit.userId);
+    if (!e) continue;
+    GameObject* o = e->object.get();
     if (!o || !o->activeInHierarchy() || o->isDestroying()) continue;
     if (Collider2D* c = colliderOn(o, hit.collider)) out.push_back(c);
   }

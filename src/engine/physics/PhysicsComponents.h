@@ -11,7 +11,7 @@
 // told of trigger pairs with others like it when neither body is dynamic: physics does not follow
 // those pairs at all.
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -177,6 +177,11 @@ class PhysicsSystem : public System {
   bool bodyEnabled(BodyEntry& e);
   static uint64_t keyOf(const GameObject* o);
   BodyEntry* entryFor(GameObject* o, bool create);
+  // The first entry whose key is not below key.
+  std::vector<std::pair<uint64_t, BodyEntry>>::iterator slotFor(uint64_t key);
+  // The entry of a key, or null.
+  BodyEntry* find(uint64_t key);
+  const BodyEntry* find(uint64_t key) const;
   void dropIfEmpty(uint64_t key);
   void applyShape(Collider2D* c);
   void pushTransforms();
@@ -188,7 +193,9 @@ class PhysicsSystem : public System {
   // Walked in key order, never in hash order: the order bodies are enabled, reshaped and moved in is
   // the order the physics world files them in, which decides its contacts; in hash buckets that
   // order would follow how many objects the screens happen to hold (a badge on a closed dialog).
-  std::map<uint64_t, BodyEntry> bodies_;
+  // Kept sorted in one array: each step walks them all, and bodies come and go far less often.
+  // Entries move when one comes or goes: nothing holds one across that (pulled_ lives within a step).
+  std::vector<std::pair<uint64_t, BodyEntry>> bodies_;
   std::vector<ContactEvent> pending_;
   std::vector<BodyEntry*> pulled_;  // the enabled dynamic bodies of the last push, read back after the step
   mutable int held_ = 0;             // HeldSync scopes alive

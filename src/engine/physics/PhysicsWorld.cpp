@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/IdleStep.h"
+#include "engine/physics/Placing.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -50,6 +52,19 @@ bool wakeOnPlacing(b2Body* b, PhysicsWorld::Impl& impl) {
     if (!f->IsSensor()) return true;
   if (impl.sleepingDynamic < 0) impl.sleepingDynamic = hasSleepingDynamic(impl.world) ? 1 : 0;
   return impl.sleepingDynamic != 0;
+}
+
+// Puts to sleep the awake kinematic bodies that being awake can change nothing for (as above): Box2D
+// would solve each alone every step, not moving it, until it fell asleep half a second later (newly
+// made bodies and reshaped ones wake). Returns whether a body that moves stays awake.
+bool settleStillKinematic(PhysicsWorld::Impl& impl) {
+  bool awake = false;
+  for (b2Body* b = impl.world.GetBodyList(); b; b = b->GetNext()) {
+    if (!b->IsAwake() || b->GetType() == b2_staticBody) continue;
+    if (b->GetType() == b2_kinematicBody && !wakeOnPlacing(b, impl)) b->SetAwake(false);
+    else awake = true;
+  }
+  return awake;
 }
 
 }  // namespace
@@ -143,7 +158,9 @@ uint64_t PhysicsWorld::userId(BodyId body) const {
 
 void PhysicsWorld::setTransform(BodyId body, Vec2 position, float rotation) {
   if (b2Body* b = bodyFor(impl_->registry, body)) {
-    b->SetTransform(b2Vec2(position.x, position.y), degreesToPhysics(rotation));
+    b2Vec2 p(position.x, position.y);
+    float angle = degreesToPhysics(rotation);
+    if (!placeKeepingTree(impl_->world, *b, p, angle)) b->SetTransform(p, angle);
     if (wakeOnPlacing(b, *impl_)) b->SetAwake(true);
     impl_->tracker.touchBody(body.index);
   }
@@ -305,7 +322,10 @@ void PhysicsWorld::stepFixed() {
 }
 
 void PhysicsWorld::subStep() {
-  impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
+  // A pair the search hands over is a contact: the step is then not idle, whoever it woke.
+  bool awake = settleStillKinematic(*impl_);
+  impl_->newPairs.find(impl_->world);
+  if (!stepIsIdle(impl_->world, awake)) impl_->world.Step(impl_->fixedStep, kVelocityIterations, kPositionIterations);
   impl_->sleepingDynamic = -1;
   std::vector<ContactEvent> batch = impl_->tracker.finishStep(impl_->world);
   impl_->events.insert(impl_->events.end(), batch.begin(), batch.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/NewPairs.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -29,6 +30,7 @@ struct PhysicsWorld::Impl {
   bool delivering = false;
   std::vector<uint32_t> deferredBodies;
   std::vector<uint32_t> deferredColliders;
+  NewPairs newPairs;
   // Whether some dynamic body sleeps: -1 until looked at again (after each step or retyping).
   int sleepingDynamic = -1;
 };

@@ -82,6 +82,17 @@ std::vector<Rect> DirtyRegions::diff(const std::vector<DrawnPiece>& before, cons
   return diffSorted(old, now, screen, orderChanged);
 }
 
+std::vector<Rect> DirtyRegions::diffInPlace(const std::vector<std::pair<DrawnPiece, DrawnPiece>>& replaced,
+                                            Vec2 screen) {
+  if (replaced.empty()) return {Rect{0, 0, screen.x, screen.y}};
+  std::vector<Rect> marks;
+  for (const auto& [before, after] : replaced)
+    for (const Rect& r : {before.bounds, after.bounds})
+      if (Rect s = snap(r, screen); s.w > 0 && s.h > 0) marks.push_back(s);
+  merge(marks, screen);
+  return marks;
+}
+
 std::vector<Rect> DirtyRegions::diffSorted(const std::vector<DrawnPiece>& old, const std::vector<DrawnPiece>& now,
                                            Vec2 screen, bool orderChanged) {
   // Both frames' pieces walked side by side in digest order: equal digests pair up.

@@ -4,6 +4,7 @@
 // other marks both its old and new pixels. The marks are merged into a few rectangles; when they
 // cover most of the screen, the whole screen is one rectangle.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,10 @@ class DirtyRegions {
   // The same from both frames' pieces already sorted by digest (no copies, no sorting).
   static std::vector<Rect> diffSorted(const std::vector<DrawnPiece>& before, const std::vector<DrawnPiece>& after,
                                       Vec2 screen, bool orderChanged);
+  // The same for two frames of equal length that differ in place: the pieces whose digest changed,
+  // each with the one it replaced (their old and new pixels are marked). A frame where no piece
+  // changed (its background did) marks the whole screen.
+  static std::vector<Rect> diffInPlace(const std::vector<std::pair<DrawnPiece, DrawnPiece>>& replaced, Vec2 screen);
   // Merges overlapping or close rectangles until at most kMaxRects remain.
   static void merge(std::vector<Rect>& rects, Vec2 screen);
 };

@@ -6,16 +6,34 @@
 
 namespace engine {
 
+DrawCommand* DrawList::nextSlot() {
+  if (refilling_ && refill_ < commands.size()) return &commands[refill_++];
+  if (refilling_) ++refill_;
+  return nullptr;
+}
+
 DrawCommand& DrawList::add(DrawCommand&& c) {
-  c.sequence = uint32_t(commands.size());
-  commands.push_back(std::move(c));
-  return commands.back();
+  uint32_t sequence = uint32_t(refilling_ ? refill_ : commands.size());
+  DrawCommand* slot = nextSlot();
+  DrawCommand& added = slot ? (*slot = std::move(c)) : commands.emplace_back(std::move(c));
+  added.sequence = sequence;
+  return added;
 }
 
 DrawCommand& DrawList::add(const DrawCommand& c) {
-  DrawCommand& added = commands.emplace_back(c);
-  added.sequence = uint32_t(commands.size() - 1);
+  uint32_t sequence = uint32_t(refilling_ ? refill_ : commands.size());
+  DrawCommand* slot = nextSlot();
+  // Most frames change a few commands: the others are in their slots already.
+  bool same = slot && c.digest && slot->digest == c.digest && slot->layer == c.layer && slot->order == c.order &&
+              slot->depth == c.depth;
+  DrawCommand& added = same ? *slot : slot ? (*slot = c) : commands.emplace_back(c);
+  added.sequence = sequence;
   return added;
+}
+
+void DrawList::finishRefill() {
+  if (refilling_ && refill_ < commands.size()) commands.erase(commands.begin() + long(refill_), commands.end());
+  refilling_ = false;
 }
 
 void DrawList::sort() {

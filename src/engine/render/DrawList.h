@@ -59,17 +59,28 @@ struct DrawList {
 
   // Adds a command, numbering it for stable sorting.
   DrawCommand& add(DrawCommand&& c);
-  // Adds a copy of a kept command (one copy, no move after it), numbered the same way.
+  // Adds a copy of a kept command, numbered the same way; after refill() a kept command already in
+  // its slot from the last frame (same digest, same sort keys) is not copied again.
   DrawCommand& add(const DrawCommand& c);
+  // Starts the next frame's commands in this frame's storage: adds fill the old slots in turn
+  // (`commands` holds last frame's tail until finishRefill()).
+  void refill() { refill_ = 0, refilling_ = true; }
+  // Ends a refill: drops the slots the frame did not fill.
+  void finishRefill();
   // Sorts back to front: layer, order, depth (far first), insertion order.
   void sort();
   // A digest of everything drawn; equal digests draw equal frames.
   uint64_t hash() const;
   // The same digest from the commands' own digests (commandDigest, one per command, in order).
   uint64_t hash(const std::vector<uint64_t>& digests) const;
-  void clear() { commands.clear(); }
+  void clear() { commands.clear(), refilling_ = false; }
 
  private:
+  // The next slot a refill writes (refilling_), else adds append.
+  size_t refill_ = 0;
+  bool refilling_ = false;
+  // The slot for the next command: an old one during a refill, else a new one at the end.
+  DrawCommand* nextSlot();
   // What the last sort saw and the order it chose (kept for the next frame's sort).
   struct SortKey {
     int layer = 0, order = 0;

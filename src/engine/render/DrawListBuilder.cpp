@@ -67,7 +67,7 @@ void DrawListBuilder::emitterCommands(const ParticleEmitter& e, const Camera& ca
 }
 
 void DrawListBuilder::build(Engine& engine, Vec2 screen, DrawList& out) const {
-  out.clear();
+  out.refill();  // the kept commands of the last frame stay in their slots
   out.screen = screen;
   Camera* cam = Camera::main(engine);
   if (cam) {
@@ -77,6 +77,7 @@ void DrawListBuilder::build(Engine& engine, Vec2 screen, DrawList& out) const {
     out.background = Color::black();
   }
   for (auto& pass : passes_) pass(engine, out);
+  out.finishRefill();
   out.sort();
 }
 

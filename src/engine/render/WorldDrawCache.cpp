@@ -20,10 +20,10 @@ void WorldDrawCache::clear() {
   camera_ = nullptr;
 }
 
-void WorldDrawCache::syncMembers(Engine& engine) {
+bool WorldDrawCache::syncMembers(Engine& engine) {
   const auto& sprites = engine.listed(typeIdOf<SpriteRenderer>());
   const auto& emitters = engine.listed(typeIdOf<ParticleEmitter>());
-  if (engine_ == &engine && sprites == sprites_ && emitters == emitters_) return;
+  if (engine_ == &engine && sprites == sprites_ && emitters == emitters_) return false;
   if (engine_ != &engine) clear();
   engine_ = &engine;
   // Entries of components still listed keep what they know.
@@ -38,16 +38,26 @@ void WorldDrawCache::syncMembers(Engine& engine) {
       Entry e;
       if (it != kept.end()) e = std::move(it->second);
       e.component = c;
+      e.object = c->gameObject();
       e.emitter = list == &emitters;
       e.path.clear();  // looked up below, which also puts the entries in walk order
+      e.placed = false;
       entries_.push_back(std::move(e));
     }
   sprites_ = sprites;
   emitters_ = emitters;
+  return true;
+}
+
+void WorldDrawCache::sortEntries() {
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.path != b.path) return a.path < b.path;
+    return a.componentIndex < b.componentIndex;
+  });
 }
 
 bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scenes, Entry& e) {
-  const GameObject* o = e.component->gameObject();
+  const GameObject* o = e.object;
   const auto& components = o->components();
   bool holds = !e.path.empty() && e.componentIndex < components.size() && components[e.componentIndex].get() == e.component;
   // Up the parents: each object sits at its index among its parent's children, the root among its
@@ -77,6 +87,7 @@ bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scene
     while (index < components.size() && components[index].get() != e.component) ++index;
     holds = path == e.path && index == e.componentIndex;  // an object in no loaded scene stays there
     e.path = std::move(path);
+    e.placed = !e.path.empty();
     e.componentIndex = index;
   }
   checkedParent_ = e.path.size() > 2 ? o->parent() : nullptr;
@@ -86,7 +97,7 @@ bool WorldDrawCache::placeHolds(Engine& engine, const std::vector<Scene*>& scene
 
 void WorldDrawCache::refresh(const DrawListBuilder& builder, const Camera& cam, Vec2 screen, Entry& e) {
   const auto& r = *static_cast<const SpriteRenderer*>(e.component);
-  uint64_t stamp = r.gameObject()->worldTransformStamp();
+  uint64_t stamp = e.object->worldTransformStamp();
   if (e.made && e.stamp == stamp && e.visible == r.visible && e.color == r.color && e.orderInLayer == r.orderInLayer &&
       e.flipX == r.flipX && e.flipY == r.flipY && e.sprite == r.sprite && e.sortingLayer == r.sortingLayer)
     return;
@@ -99,14 +110,15 @@ void WorldDrawCache::refresh(const DrawListBuilder& builder, const Camera& cam, 
   e.flipY = r.flipY;
   e.sprite = r.sprite;
   e.sortingLayer = r.sortingLayer;
-  e.drawn = builder.spriteCommand(r, cam, screen, e.command);
+  if (!e.command) e.command = std::make_unique<DrawCommand>();
+  e.drawn = builder.spriteCommand(r, cam, screen, *e.command);
   // Made once, digested once: the frame's digest reads it while the command stays.
-  if (e.drawn) e.command.digest = commandDigest(e.command);
+  if (e.drawn) e.command->digest = commandDigest(*e.command);
 }
 
 void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, const Camera& cam, Vec2 screen,
                              DrawList& out) {
-  syncMembers(engine);
+  bool members = syncMembers(engine);
   uint64_t camStamp = cam.gameObject() ? cam.gameObject()->worldTransformStamp() : 0;
   if (camera_ != &cam || cameraStamp_ != camStamp || cameraSize_ != cam.orthographicSize || !(screen_ == screen)) {
     for (Entry& e : entries_) e.made = false;
@@ -117,45 +129,59 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
   }
   // Only entries on active objects are drawn, so only their places need to hold; a hidden one is
   // checked (and put in its place) once it shows again. A place checked since the last change of
-  // the tree and of the loaded scenes still holds.
+  // the tree and of the loaded scenes still holds. Every place is looked at after such a change
+  // (or a change of the listed components); otherwise only an entry that shows again, as it is met.
   std::vector<Scene*> scenes = engine.scenes().scenes();
   if (scenes != scenes_) scenes_ = scenes, ++sceneList_;
   uint64_t tree = engine.treeChanges();
-  bool moved = false;
-  checkedParent_ = nullptr;
-  for (Entry& e : entries_) {
-    bool checked = e.placeTree == tree && e.placeScenes == sceneList_;
-    if (e.path.empty() || (!checked && e.component->gameObject()->activeInHierarchy())) {
-      moved |= !placeHolds(engine, scenes, e);
-      e.placeTree = tree;
-      e.placeScenes = sceneList_;
+  if (members || placedTree_ != tree || placedScenes_ != sceneList_) {
+    bool moved = false;
+    checkedParent_ = nullptr;
+    for (Entry& e : entries_) {
+      bool checked = e.placeTree == tree && e.placeScenes == sceneList_;
+      if (!e.placed || (!checked && e.object->activeInHierarchy())) {
+        moved |= !placeHolds(engine, scenes, e);
+        e.placeTree = tree;
+        e.placeScenes = sceneList_;
+      }
     }
+    if (moved) sortEntries();
+    placedTree_ = tree;
+    placedScenes_ = sceneList_;
   }
-  if (moved)
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      if (a.path != b.path) return a.path < b.path;
-      return a.componentIndex < b.componentIndex;
-    });
   // The commands go out in the order the list's sort gives them (layer, order, distance, walk
   // order): the sort then finds them in place and moves none. A particle's commands are made
-  // aside and moved in at their emitter's place.
-  particles_.clear();
-  drawn_.clear();
-  for (uint32_t k = 0; k < entries_.size(); ++k) {
-    Entry& e = entries_[k];
-    const GameObject* o = e.component->gameObject();
-    if (e.path.empty() || !o->activeInHierarchy()) continue;
-    if (e.emitter) {
-      size_t from = particles_.commands.size();
-      builder.emitterCommands(*static_cast<const ParticleEmitter*>(e.component), cam, screen, particles_);
-      if (size_t to = particles_.commands.size(); to > from) {
-        const DrawCommand& c = particles_.commands[from];
-        drawn_.push_back({c.layer, c.order, c.depth, k, uint32_t(from), uint32_t(to)});
+  // aside and moved in at their emitter's place. An entry that shows again in another place puts
+  // the entries in order again and the walk starts over.
+  for (bool again = true; again;) {
+    again = false;
+    particles_.clear();
+    drawn_.clear();
+    checkedParent_ = nullptr;
+    for (uint32_t k = 0; k < entries_.size() && !again; ++k) {
+      Entry& e = entries_[k];
+      if (!e.placed || !e.object->activeInHierarchy()) continue;
+      if (e.placeTree != tree || e.placeScenes != sceneList_) {
+        again = !placeHolds(engine, scenes, e);
+        e.placeTree = tree;
+        e.placeScenes = sceneList_;
+        if (again) {
+          sortEntries();
+          break;
+        }
       }
-      continue;
+      if (e.emitter) {
+        size_t from = particles_.commands.size();
+        builder.emitterCommands(*static_cast<const ParticleEmitter*>(e.component), cam, screen, particles_);
+        if (size_t to = particles_.commands.size(); to > from) {
+          const DrawCommand& c = particles_.commands[from];
+          drawn_.push_back({c.layer, c.order, c.depth, k, uint32_t(from), uint32_t(to)});
+        }
+        continue;
+      }
+      refresh(builder, cam, screen, e);
+      if (e.drawn) drawn_.push_back({e.command->layer, e.command->order, e.command->depth, k, 0, 0});
     }
-    refresh(builder, cam, screen, e);
-    if (e.drawn) drawn_.push_back({e.command.layer, e.command.order, e.command.depth, k, 0, 0});
   }
   if (drawn_ != lastDrawn_) {
     drawnOrder_.resize(drawn_.size());
@@ -171,7 +197,7 @@ void WorldDrawCache::collect(const DrawListBuilder& builder, Engine& engine, con
   }
   for (uint32_t i : drawnOrder_) {
     const Drawn& d = drawn_[i];
-    if (d.to == 0) out.add(entries_[d.entry].command);
+    if (d.to == 0) out.add(*entries_[d.entry].command);
     for (uint32_t p = d.from; p < d.to; ++p) out.add(std::move(particles_.commands[p]));
   }
 }

@@ -6,6 +6,7 @@
 // loaded scenes changed since it was last checked, and a sprite's command is made
 // again only when its object's transform, its activity or one of the renderer's fields changed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,30 @@ class WorldDrawCache {
 
  private:
   struct Entry {
+    // What every frame reads first, together (an entry is looked at every frame, the rest of it
+    // only when something changed).
     Component* component = nullptr;
-    bool emitter = false;
-    std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
-    size_t componentIndex = 0;
+    const GameObject* object = nullptr;  // the component's object
     // The engine's tree change count and scene list when the place was last found to hold.
     uint64_t placeTree = ~uint64_t(0), placeScenes = 0;
     // What the sprite's command was made from.
-    bool made = false, drawn = false;
     uint64_t stamp = 0;
-    std::string sprite, sortingLayer;
     Color color;
     int orderInLayer = 0;
+    bool emitter = false;
+    bool placed = false;  // path is known (not empty)
+    bool made = false, drawn = false;
     bool flipX = false, flipY = false, visible = false;
-    DrawCommand command;
+    std::string sprite, sortingLayer;
+    std::vector<size_t> path;  // the object's place in the walk (empty: in no loaded scene)
+    size_t componentIndex = 0;
+    std::unique_ptr<DrawCommand> command;  // kept apart: the entries stay small to walk
   };
-  // Brings the entries in line with the engine's listed renderers and emitters.
-  void syncMembers(Engine& engine);
+  // Brings the entries in line with the engine's listed renderers and emitters (true when they
+  // changed).
+  bool syncMembers(Engine& engine);
+  // Puts the entries in walk order again after places changed.
+  void sortEntries();
   // True when the entry's path and component index still name its component; else looks them up
   // (false when they changed).
   bool placeHolds(Engine& engine, const std::vector<Scene*>& scenes, Entry& e);
@@ -57,6 +65,8 @@ class WorldDrawCache {
   // can have changed.
   std::vector<Scene*> scenes_;
   uint64_t sceneList_ = 0;  // counts changes of scenes_
+  // The tree change count and scene list when every entry's place was last looked at.
+  uint64_t placedTree_ = ~uint64_t(0), placedScenes_ = 0;
   // The parent whose place the last checked entry confirmed, and that entry's path.
   const GameObject* checkedParent_ = nullptr;
   const std::vector<size_t>* checkedPath_ = nullptr;

@@ -62,7 +62,9 @@ bool OffscreenCapture::capture(Engine& engine, Vec2 screen, const std::string& p
 bool saveRendererPng(SDL_Renderer* renderer, const Rect& area, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(area.w), int(area.h), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
-  SDL_Rect r{0, 0, int(area.w), int(area.h)};  // relative to the game viewport
+  // In window pixels: SDL reads the part of this rectangle inside its viewport (the game area, once
+  // a frame set it), so a rectangle from the corner would miss the bar beside the game.
+  SDL_Rect r{int(area.x), int(area.y), int(area.w), int(area.h)};
   bool ok = SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
   if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
   if (!ok) Log::error("Cannot save the window picture to " + path + ": " + SDL_GetError());

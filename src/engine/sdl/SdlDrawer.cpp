@@ -18,7 +18,7 @@ void tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts) {
+    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts), copier_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
@@ -70,9 +70,16 @@ void SdlDrawer::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipOn_ = false;
   regionOn_ = false;
-  fillBackground(list, {0, 0, list.screen.x, list.screen.y});
-  for (const DrawCommand& c : list.commands) {
-    if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
+  // Unclipped, a frame draws over the whole viewport: a cover must hide all of it.
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  SDL_Rect all{0, 0, std::max(view.w, int(std::ceil(list.screen.x))), std::max(view.h, int(std::ceil(list.screen.y)))};
+  SDL_Rect under;
+  findHidden(list, nullptr, {0, 0, float(all.w), float(all.h)}, all, hidden_, under);
+  fillAround(list, {0, 0, list.screen.x, list.screen.y}, all, under);
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& c = list.commands[i];
+    if (hidden_[i] || (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0))) continue;
     setClip(c);
     drawCommand(c);
   }
@@ -92,9 +99,13 @@ void SdlDrawer::drawRegions(const DrawList& list, const std::vector<Rect>& regio
     region_ = region;
     clipOn_ = false;
     setClip(DrawCommand{});
-    fillBackground(list, region);
+    SDL_Rect pixels{int(std::floor(region.x)), int(std::floor(region.y)), int(std::ceil(region.w)), int(std::ceil(region.h))};
+    SDL_Rect under;
+    findHidden(list, &boxes, region, pixels, hidden_, under);
+    fillAround(list, region, pixels, under);
     for (size_t i = 0; i < boxes.size(); ++i) {
       const DrawCommand& c = list.commands[i];
+      if (hidden_[i]) continue;
       if (c.clipped && (c.clip.w <= 0 || c.clip.h <= 0)) continue;
       if (!overlaps(boxes[i], region)) continue;
       setClip(c);
@@ -162,8 +173,10 @@ void SdlDrawer::drawSprite(const DrawCommand& c) {
     return;
   }
   int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (c.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-  else if (software_) drawQuad(c, tex, src, tw, th, dst);
+  if (c.rotation == 0 && flip == 0) {
+    // An unscaled copy in the software renderer is ours; SDL draws the rest.
+    if (!(exact && software_ && copier_.copy(tex, src, int(dst.x), int(dst.y)))) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  } else if (software_) drawQuad(c, tex, src, tw, th, dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, c.rotation, nullptr, SDL_RendererFlip(flip));
 }
 
@@ -252,13 +265,18 @@ void SdlDrawer::drawText(const DrawCommand& c) {
       Color oc = c.outlineColor;
       oc.a *= c.color.a > 0 ? 1.0f : 0.0f;
       tint(o.texture, oc);
-      SDL_FRect d{p.x - p.outline, p.y - p.outline, float(o.width), float(o.height)};
-      SDL_RenderCopyF(renderer_, o.texture, nullptr, &d);
+      copyText(o, p.x - p.outline, p.y - p.outline);
     }
   }
   tint(p.tex.texture, c.color);
-  SDL_FRect d{p.x, p.y, float(p.tex.width), float(p.tex.height)};
-  SDL_RenderCopyF(renderer_, p.tex.texture, nullptr, &d);
+  copyText(p.tex, p.x, p.y);
+}
+
+void SdlDrawer::copyText(const TextTexture& t, float x, float y) {
+  // Placed on whole pixels at their own size: the software renderer's copy is ours.
+  if (software_ && copier_.copy(t.texture, {0, 0, t.width, t.height}, int(x), int(y))) return;
+  SDL_FRect d{x, y, float(t.width), float(t.height)};
+  SDL_RenderCopyF(renderer_, t.texture, nullptr, &d);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a draw list with an SDL renderer into its current viewport: sprites with rotation, flips,
 // tint and alpha, partial fills (bars, radial), plain rectangles, texts with outlines, mask clipping.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -33,6 +35,14 @@ class SdlDrawer {
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // Whether the renderer is SDL's software one.
+  bool software() const { return software_; }
+  // The software renderer's own pixel work (on by default): its unscaled copies and the skipping of
+  // what an opaque sprite hides; off, SDL draws everything, to compare with.
+  void setOwnCopies(bool on) {
+    copier_.setEnabled(on);
+    ownWork_ = on;
+  }
 
  private:
   void drawSprite(const DrawCommand& c);
@@ -46,14 +56,28 @@ class SdlDrawer {
   };
   bool placeText(const DrawCommand& c, TextPlace& out);
   void drawText(const DrawCommand& c);
+  // Copies a rendered text (tinted already) with its top-left corner at (x, y).
+  void copyText(const TextTexture& t, float x, float y);
   void drawCommand(const DrawCommand& c);
   void fillBackground(const DrawList& list, const Rect& r);
+  // The screen pixels a sprite surely paints opaque whatever is under it (software renderer only).
+  bool coverOf(const DrawCommand& c, SDL_Rect& out);
+  // Within `pixels` (the drawn rectangle `area`; commands touching it by `boxes` when given, else
+  // all): which commands a later opaque sprite hides there, and the largest such opaque inside.
+  void findHidden(const DrawList& list, const std::vector<Rect>* boxes, const Rect& area, const SDL_Rect& pixels,
+                  std::vector<uint8_t>& hidden, SDL_Rect& under);
+  // The background fill of `r` (drawn within `pixels`) but for `under`, which a sprite paints over.
+  void fillAround(const DrawList& list, const Rect& r, const SDL_Rect& pixels, const SDL_Rect& under);
   void setClip(const DrawCommand& c);
 
   SDL_Renderer* renderer_;
   bool software_ = false;  // the software renderer: turned pictures go through drawQuad
+  bool ownWork_ = true;
+  std::vector<uint8_t> hidden_;  // per command: hidden in the rectangle being drawn
+  std::vector<softblit::Box> covers_;  // the opaque insides found there so far
   TextureCache textures_;
   TextCache texts_;
+  SoftwareCopy copier_;
   bool clipOn_ = false;
   Rect clip_{};
   bool regionOn_ = false;  // drawing inside one region: every clip is cut to it

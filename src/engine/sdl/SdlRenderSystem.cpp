@@ -51,11 +51,37 @@ void SdlRenderSystem::render() {
   shownSize_ = size;
   lastDrawFrame_ = frame;
   std::vector<Rect> rects;
-  if (keeps) {
+  size_t n = list_.commands.size();
+  bool paired = false;  // the changed pieces were found in place
+  if (keeps && !full && n == shown_.size()) {
+    // Most frames change a few commands in their places in the list: those are paired with the
+    // pieces on screen at the same places, with no sorting by digest.
+    changedAt_.clear();
+    for (size_t i = 0; i < n && changedAt_.size() * 4 <= n; ++i)
+      if (digests_[i] != shown_[i].digest) changedAt_.push_back(uint32_t(i));
+    if (changedAt_.size() * 4 <= n) {
+      replaced_.clear();
+      for (uint32_t i : changedAt_) {
+        DrawnPiece now{digests_[i], drawer_.bounds(list_.commands[i])};
+        replaced_.push_back({shown_[i], now});
+        shown_[i] = now;
+      }
+      rects = DirtyRegions::diffInPlace(replaced_, list_.screen);
+      knownStale_ = paired = true;
+      if (rects.size() == 1 && rects[0] == Rect{0, 0, list_.screen.x, list_.screen.y}) full = true;
+    }
+  }
+  if (keeps && !paired && knownStale_) {
+    // The last frames were paired in place: the pieces on screen by digest again.
+    knownBounds_ = shown_;
+    std::sort(knownBounds_.begin(), knownBounds_.end(),
+              [](const DrawnPiece& a, const DrawnPiece& b) { return a.digest < b.digest; });
+  }
+  if (keeps && !paired) {
+    knownStale_ = false;
     // A command's bounds follow from what it draws: one drawn last frame under the same digest
     // keeps them (no text laid out again). This frame's commands by digest are walked beside the
     // last frame's pieces, which are by digest already.
-    size_t n = list_.commands.size();
     byDigest_.resize(n);
     for (size_t i = 0; i < n; ++i) byDigest_[i] = {digests_[i], uint32_t(i)};
     std::sort(byDigest_.begin(), byDigest_.end());
@@ -86,7 +112,9 @@ void SdlRenderSystem::render() {
     window_.beginCoverDraw();
     target_.show();
   } else if (full) {
-    window_.beginDraw();
+    // A software frame paints its whole game area itself: only the bars beside it are cleared.
+    if (drawer_.software()) window_.beginCoverDraw();
+    else window_.beginDraw();
     drawer_.draw(list_);
   } else if (!rects.empty()) {
     window_.beginPartialDraw();

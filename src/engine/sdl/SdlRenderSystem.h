@@ -67,6 +67,9 @@ class SdlRenderSystem : public System {
   std::vector<uint64_t> digests_;  // this frame's command digests
   std::vector<DrawnPiece> knownBounds_;  // the last drawn frame's pieces, by digest
   std::vector<DrawnPiece> sortedPieces_;  // this frame's pieces, by digest
+  std::vector<uint32_t> changedAt_;  // this frame's commands whose digest changed in place
+  std::vector<std::pair<DrawnPiece, DrawnPiece>> replaced_;  // their pieces on screen, before and now
+  bool knownStale_ = false;  // knownBounds_ is older than shown_ (frames paired in place since)
   std::vector<std::pair<uint64_t, uint32_t>> byDigest_;  // this frame's digests with their commands, sorted
   Vec2 shownScreen_{};
   Vec2 shownSize_{};  // the render size of the picture on screen

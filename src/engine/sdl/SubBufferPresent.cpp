@@ -63,19 +63,28 @@ SubBufferPresent::SubBufferPresent(SDL_Window* window, SDL_Renderer* renderer) :
 
 bool SubBufferPresent::show(const std::vector<Rect>& windowRects) {
   if (!copy_ || windowRects.empty()) return true;
-  unsigned long root = 0;
-  int gx = 0, gy = 0;
-  unsigned gw = 0, gh = 0, border = 0, depth = 0;
-  if (!geometry_(display_, drawable_, &root, &gx, &gy, &gw, &gh, &border, &depth)) return true;
-  int w = int(gw), h = int(gh);
+  // SDL follows the window's size from the X server's notices, without a round trip; only when it
+  // differs from the back buffer's is the server asked (each ask waits on the server, every frame).
+  // A size the server changed before SDL heard of it is safe meanwhile: the copy stays inside the
+  // back buffer, which keeps its size until a swap, and the server clips it to the window.
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w != bufferW_ || h != bufferH_) {
-    // A copy out of a back buffer of another size would reach past it (the X server refuses it and
-    // the window dies): swap once, which has the driver size its buffers to the window.
-    SDL_RenderPresent(renderer_);
-    bufferW_ = w;
-    bufferH_ = h;
-    return false;
+    unsigned long root = 0;
+    int gx = 0, gy = 0;
+    unsigned gw = 0, gh = 0, border = 0, depth = 0;
+    if (!geometry_(display_, drawable_, &root, &gx, &gy, &gw, &gh, &border, &depth)) return true;
+    if (int(gw) != bufferW_ || int(gh) != bufferH_) {
+      // A copy out of a back buffer of another size would reach past it (the X server refuses it and
+      // the window dies): swap once, which has the driver size its buffers to the window.
+      SDL_RenderPresent(renderer_);
+      bufferW_ = int(gw);
+      bufferH_ = int(gh);
+      return false;
+    }
   }
+  w = bufferW_;
+  h = bufferH_;
   SDL_RenderFlush(renderer_);
   // One copy of the rectangle around them all: each copy waits on the driver and the X server,
   // which costs more than the pixels between far apart changes.

@@ -3,7 +3,24 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 namespace engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+SDL_Texture* TextCache::textureOf(SDL_Surface* s) {
+  if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, s->pixels, s->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    return SDL_CreateTextureFromSurface(renderer_, s);
+  }
+  return tex;
+}
 
 TextCache::~TextCache() {
   for (auto& [_, e] : entries_)
@@ -46,7 +63,7 @@ TextTexture TextCache::get(const std::string& font, int size, int outline, int w
       s = TTF_RenderUTF8_Blended(f, text.c_str(), white);
     }
     if (s) {
-      e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      e.tex.texture = textureOf(s);
       e.tex.width = s->w;
       e.tex.height = s->h;
       if (e.tex.texture) SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);

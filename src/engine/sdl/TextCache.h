@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct TextTexture {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+  TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -38,8 +39,12 @@ class TextCache {
     TextTexture tex;
     uint64_t lastUsed = 0;
   };
+  // The texture of a rendered text: for the software renderer one our own copies can read.
+  SDL_Texture* textureOf(SDL_Surface* s);
+
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  bool software_ = false;
   std::unordered_map<std::string, Entry> entries_;
   struct Size {
     int w = 0, h = 0;

@@ -71,7 +71,7 @@ void TextureCache::clear() {
   fitted_.clear();
 }
 
-SDL_Texture* TextureCache::scaled(const SpriteInfo& info, int w, int h, bool& opaque) {
+SDL_Texture* TextureCache::scaled(const SpriteInfo& info, int w, int h, bool& opaque, softblit::Box* cover) {
   // Decoded for this copy and freed after it: a decoded picture is several times the size of the
   // copies made of it, and decoding from the pack is cheap.
   bool alpha = true;
@@ -88,7 +88,8 @@ SDL_Texture* TextureCache::scaled(const SpriteInfo& info, int w, int h, bool& op
           break;
         }
     }
-    tex = SDL_CreateTextureFromSurface(renderer_, dst);
+    if (cover) tex = lockableCopy(dst, opaque, *cover);
+    else tex = SDL_CreateTextureFromSurface(renderer_, dst);
   }
   if (dst) SDL_FreeSurface(dst);
   if (src) SDL_FreeSurface(src);
@@ -96,20 +97,30 @@ SDL_Texture* TextureCache::scaled(const SpriteInfo& info, int w, int h, bool& op
   return tex;
 }
 
-SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque) {
+SDL_Texture* TextureCache::lockableCopy(SDL_Surface* picture, bool opaque, softblit::Box& cover) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
+  if (!tex) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, picture->pixels, picture->pitch);
+  cover = opaque ? softblit::Box{0, 0, picture->w, picture->h}
+                 : softblit::opaqueInside({static_cast<const uint32_t*>(picture->pixels), picture->pitch}, picture->w, picture->h);
+  return tex;
+}
+
+SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& opaque, softblit::Box* cover) {
   SizedSet& set = sized_[sprite];
   for (size_t i = 0; i < set.copies.size(); ++i)
     if (set.copies[i].w == w && set.copies[i].h == h) {
       if (i > 0) std::swap(set.copies[i], set.copies[0]);  // most recent first
       opaque = set.copies[0].opaque;
+      if (cover) *cover = set.copies[0].cover;
       return set.copies[0].texture;
     }
   if (set.made >= kMaxMade || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
   const SpriteInfo* info = catalog_.find(sprite);
   if (!info) return nullptr;
   ++set.made;
-  Sized copy{w, h, nullptr, false};
-  copy.texture = scaled(*info, w, h, copy.opaque);
+  Sized copy{w, h, nullptr, false, {}};
+  copy.texture = scaled(*info, w, h, copy.opaque, &copy.cover);
   if (!copy.texture) return nullptr;
   if (set.copies.size() >= kKeptSizes) {
     SDL_DestroyTexture(set.copies.back().texture);
@@ -117,6 +128,7 @@ SDL_Texture* TextureCache::sized(const std::string& sprite, int w, int h, bool& 
   }
   set.copies.insert(set.copies.begin(), copy);
   opaque = copy.opaque;
+  if (cover) *cover = copy.cover;
   return copy.texture;
 }
 
@@ -157,7 +169,7 @@ SDL_Texture* TextureCache::fitted(const std::string& sprite, int w, int h, bool&
     f.lastH = h;
     return nullptr;
   }
-  f.copy = {fw, fh, scaled(*info, fw, fh, f.copy.opaque), false};
+  f.copy = {fw, fh, scaled(*info, fw, fh, f.copy.opaque), false, {}};
   f.failed = f.copy.texture == nullptr;
   opaque = f.copy.opaque;
   return f.copy.texture;

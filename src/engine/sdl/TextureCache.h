@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/SpriteCatalog.h"
+#include "engine/sdl/SoftBlit.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,9 +30,11 @@ class TextureCache {
 
   // The texture of a sprite, or null (logged once) when it cannot be loaded.
   SDL_Texture* get(const std::string& sprite);
-  // The sprite scaled once to exactly w x h pixels (smoothly), with whether it is fully opaque; null
-  // when it cannot be loaded or when the sprite changes size too often to keep copies of.
-  SDL_Texture* sized(const std::string& sprite, int w, int h, bool& opaque);
+  // The sprite scaled once to exactly w x h pixels (smoothly), with whether it is fully opaque and
+  // its opaque inside (`cover`, texture pixels); null when it cannot be loaded or when the sprite
+  // changes size too often to keep copies of. The texture is ARGB and lockable (its pixels are
+  // read by our own software blitters).
+  SDL_Texture* sized(const std::string& sprite, int w, int h, bool& opaque, softblit::Box* cover = nullptr);
   // For GL: the sprite's texture at the largest size it was drawn at so far (at most its own size in
   // each direction; w x h is this draw's size), with whether it is fully opaque; null when the full
   // picture is to be drawn (get) because it is drawn at full size or keeps growing. A sprite that
@@ -51,6 +54,7 @@ class TextureCache {
     int w = 0, h = 0;
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    softblit::Box cover;  // its opaque inside (lockable copies only)
   };
   struct SizedSet {
     std::vector<Sized> copies;
@@ -70,7 +74,10 @@ class TextureCache {
   // Unloads the sprite's full picture.
   void dropFull(const std::string& sprite);
   // The sprite smoothly scaled to w x h, with whether it is fully opaque; null when it cannot be made.
-  SDL_Texture* scaled(const SpriteInfo& info, int w, int h, bool& opaque);
+  // A lockable copy (streaming ARGB) also gets its opaque inside in `cover`.
+  SDL_Texture* scaled(const SpriteInfo& info, int w, int h, bool& opaque, softblit::Box* cover = nullptr);
+  // A streaming ARGB texture of the picture, with its opaque inside.
+  SDL_Texture* lockableCopy(SDL_Surface* picture, bool opaque, softblit::Box& cover);
   // The sprite's picture as a new 32-bit ARGB surface (alpha 255 where the picture has no alpha
   // channel, which `alpha` tells), or null (logged).
   SDL_Surface* decode(const SpriteInfo& info, bool& alpha);

@@ -9,6 +9,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldReader.h"
+#include "fx/CameraSize.h"
 #include "fx/SoundBase.h"
 #include "level/LevelData.h"
 #include "play/Perfect.h"
@@ -43,13 +44,18 @@ void BoostProgress::readFields(engine::FieldReader& r) {
 
 void BoostProgress::start() {
   Instance = this;
+  // The bar waits beyond the screen's left edge and slides in to near the play field's edge (the
+  // phone-wide middle of a wide screen).
+  float fieldX = wpos.x;
   if (engine::Camera* cam = engine::Camera::main(engine())) {
     engine::Vec2 screen = engine().input().screenSize();
     engine::Vec2 w = cam->screenToWorld({screen.x, 0}, screen);
     wpos = {w.x, w.y, 0};
+    const engine::Rect play = CameraSize::PlayPixels(screen);
+    fieldX = cam->screenToWorld({play.x + play.w, 0}, screen).x;
   }
   outpos = {wpos.x * -1.2f, wpos.y * -0.15f, 0};
-  inpos = {wpos.x * -0.8f, wpos.y * -0.15f, 0};
+  inpos = {fieldX * -0.8f, wpos.y * -0.15f, 0};
   gameObject()->setLocalPosition(outpos);
   setFill(0);
   if (boostBall) boostBall->setActive(false);

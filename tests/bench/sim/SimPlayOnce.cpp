@@ -1,8 +1,10 @@
 // One bot play in this process, for counting instructions under callgrind: only the play itself is
-// measured (start of the game screen, shots, end), not the program's own start. Prints the shots.
-//   sim_play_once [BOT [SEED [LEVEL_FILE]]]
+// measured (start of the game screen, shots, end), not the program's own start nor the parsing of the
+// scene files (read before, as the simulator does once for all its runs). Prints the shots.
+//   sim_play_once [BOT [SEED [LEVEL_FILE | LEVEL_NUMBER]]]
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,19 +12,26 @@
 
 #include "SimPool.h"
 #include "engine/core/Log.h"
+#include "engine/scene/DocumentCache.h"
 
 int main(int argc, char** argv) {
   std::string bot = argc > 1 ? argv[1] : "greedy";
   uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-  std::string file = argc > 3 ? argv[3] : PLINKORA_SOURCE_DIR "/tests/bench/sim/thirty_moves.txt";
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string level = argc > 3 ? argv[3] : PLINKORA_SOURCE_DIR "/tests/bench/sim/thirty_moves.txt";
   const char* env = std::getenv("PLINKORA_ASSETS");
   SimJob job;
-  job.level.text = text.str();
   job.bot = bot;
   job.assets = env ? env : PLINKORA_BINARY_DIR "/assets";
+  if (!level.empty() && std::all_of(level.begin(), level.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    job.level.number = std::atoi(level.c_str());
+  } else {
+    std::ifstream in(level, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    job.level.text = text.str();
+  }
+  engine::DocumentCache documents(job.assets);
+  job.documents = &documents;
   engine::Log::setConsole(false);
   CALLGRIND_START_INSTRUMENTATION;
   SimResult r = PlayOne(job, seed);

@@ -1,9 +1,11 @@
 // The bot on the real game: a level it wins every time, one it can never win, the same report for
-// the same seed, the cell lookup the bot's aim tracing leans on, and the paths it keeps between shots.
+// the same seed, the same play on a tablet's screen, the cell lookup the bot's aim tracing leans on,
+// and the paths it keeps between shots.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "SimPool.h"
@@ -12,7 +14,9 @@
 #include "app/HeadlessShots.h"
 #include "board/BallCreator.h"
 #include "bot/AimOptions.h"
+#include "bot/BotPlay.h"
 #include "bot/BotSession.h"
+#include "bot/Bots.h"
 
 namespace {
 
@@ -96,6 +100,31 @@ TEST(BotLevels, SameSeedGivesTheSameReport) {
       EXPECT_EQ(first[i].run.score, again[i].run.score);
     }
     EXPECT_NE(first[0].run.report, first[1].run.report) << bot << ": two seeds played the same game";
+  }
+}
+
+// A screen wider than the phone (a tablet, a 2:3 window) shows the phone's play field in its middle:
+// the bot aims through the screen's pixels there and plays the very game it plays on a phone.
+TEST(BotLevels, PlaysTheSameGameOnTabletScreensAsOnAPhone) {
+  auto play = [](engine::Vec2 screen) {
+    BotSession session(screen);
+    std::string error;
+    EXPECT_TRUE(session.open({13, ""}, 1, assetsDir(), error)) << error;
+    auto bot = MakeBot("greedy", 1);
+    BotRun run = PlayLevel(session, *bot, true);
+    nlohmann::json report = nlohmann::json::parse(run.report);
+    return std::make_pair(run, report);
+  };
+  const auto [phone, phoneReport] = play({1080, 1920});
+  ASSERT_GT(phone.shots, 1);
+  for (engine::Vec2 screen : {engine::Vec2{1536, 2048}, engine::Vec2{768, 1024}, engine::Vec2{1080, 1620}}) {
+    const std::string where = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    const auto [run, report] = play(screen);
+    EXPECT_EQ(run.state, phone.state) << where;
+    EXPECT_EQ(run.score, phone.score) << where;
+    EXPECT_NEAR(report["geometry"]["ballradius"].get<double>(), phoneReport["geometry"]["ballradius"].get<double>(), 1e-6) << where;
+    EXPECT_EQ(report["shots"], phoneReport["shots"]) << where;
+    EXPECT_EQ(report["boardHash"], phoneReport["boardHash"]) << where;
   }
 }
 

@@ -25,6 +25,7 @@
 #include "level/LevelData.h"
 #include "play/GameObjects.h"
 #include "play/GamePlay.h"
+#include "play/boosts/BoostProgress.h"
 #include "play/boosts/BoostShop.h"
 #include "play/mainscript.h"
 #include "services/ads/AdManager.h"
@@ -108,7 +109,8 @@ TEST_F(GameScreen, TheWorldViewAndTheBoostBarSitAboveTheBanner) {
   const struct {
     Vec2 screen;
     bool noAds;
-  } cases[] = {{{1080, 1920}, false}, {{540, 960}, false}, {{1080, 2340}, false}, {{1080, 1920}, true}};
+  } cases[] = {{{1080, 1920}, false}, {{540, 960}, false},  {{1080, 2340}, false}, {{1080, 1920}, true},
+               {{1536, 2048}, false}, {{768, 1024}, false}, {{1080, 1620}, false}};
   for (const auto& c : cases) {
     const std::string name = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)) +
                              (c.noAds ? " without ads" : "");
@@ -135,6 +137,51 @@ TEST_F(GameScreen, TheWorldViewAndTheBoostBarSitAboveTheBanner) {
       EXPECT_LE(r.y + r.h, free + 0.5f) << name << ": " << slot->name();
     }
     EXPECT_GT(slots, 0) << name;
+  }
+}
+
+// Every screen shape shows the whole play field: level 1's top row below the top bar, the launcher,
+// the next ball, the swap button and the pots above the banner, all inside the screen's sides; and
+// the combo meter hidden until it slides in over the field; the buttons on the top bar stay on it and
+// apart (the screen's sides lie past the bar on a tablet).
+TEST_F(GameScreen, ThePlayFieldStaysInViewAndClearOfTheBarsOnEveryScreenShape) {
+  for (Vec2 screen : {Vec2{1536, 2048}, Vec2{768, 1024}, Vec2{1080, 1620}, Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{540, 960}}) {
+    const std::string name = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    open(1, screen);
+    ASSERT_TRUE(WaitForBoard(*runner_)) << name;
+    const float free = screen.y - AdManager::Existing()->BannerPixelHeight();
+    const Rect bar = rectOf("Canvas/TopBar");
+    const float barBottom = bar.y + bar.h;
+    const float radius = BallCreator::ballradius / 2 / engine::Camera::main(*engine_)->unitsPerPixel(screen);
+    int topRow = 0;
+    for (auto& cell : BallCreator::_board[0]) {
+      engine::GameObject* o = cell.get();
+      if (!o || !o->activeInHierarchy()) continue;
+      ++topRow;
+      const Vec2 p = screenOf(o);
+      EXPECT_GE(p.y - radius, barBottom - 0.5f) << name << ": a top-row ball under the top bar";
+      EXPECT_TRUE(p.x - radius >= 0 && p.x + radius <= screen.x) << name << ": a top-row ball off the side, x " << p.x;
+    }
+    EXPECT_EQ(topRow, 11) << name;
+    for (const char* path : {"boxCatapult", "boxSecond", "Main Camera/Change", "ShuiPingPot/Pot0", "ShuiPingPot/Pot1", "ShuiPingPot/Pot2"}) {
+      const Vec2 p = screenOf(at(path));
+      EXPECT_TRUE(p.x > 0 && p.x < screen.x && p.y > barBottom && p.y < free) << name << ": " << path << " at " << p.x << "," << p.y;
+    }
+    // The combo meter waits past the screen's left edge and slides in over the play field.
+    ASSERT_NE(BoostProgress::Instance, nullptr) << name;
+    EXPECT_LT(screenOf(BoostProgress::Instance->gameObject()).x, 0) << name << ": the combo meter shows while it waits";
+    EXPECT_GT(BoostProgress::Instance->inpos.x, mainscript::Instance->leftWall) << name << ": the combo meter slides in past the wall";
+    const char* onBar[] = {"Canvas/ScoreBar", "Canvas/BackButton", "Canvas/SettingsButton", "Canvas/TopBar/MovesPanel",
+                           "Canvas/BottomBar/AddTenBall", "Canvas/TopBar/TargetPanel"};
+    std::vector<Rect> placed;
+    for (const char* path : onBar) {
+      const Rect r = rectOf(path);
+      EXPECT_TRUE(r.x >= bar.x - 0.5f && r.x + r.w <= bar.x + bar.w + 0.5f && r.y + r.h <= barBottom + 0.5f)
+          << name << ": " << path << " off the top bar";
+      for (size_t k = 0; k < placed.size(); ++k)
+        EXPECT_FALSE(overlaps(r, placed[k])) << name << ": " << path << " covers " << onBar[k];
+      placed.push_back(r);
+    }
   }
 }
 

@@ -252,6 +252,38 @@ TEST_F(Board, ATriggerPlacedOnASleepingDynamicBodyBeginsAndEnds) {
   }
 }
 
+// A trigger made, or reshaped (which wakes it), on a sleeping dynamic body stays awake to meet it; one
+// made where nothing sleeps goes to sleep at once and still meets a ball that comes later.
+TEST_F(Board, ATriggerMadeOrReshapedOnASleepingBodyBegins) {
+  auto begins = [](Lines lines) {
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("Stay", 0) == 0; });
+    return lines;
+  };
+  circleBody(world, 1, {0, 0}, BodyType::Dynamic, false);
+  settle(world, log);
+  circleBody(world, 2, {0.6f, 0}, BodyType::Kinematic, true);
+  world.stepFixed();
+  EXPECT_EQ(begins(log.take()), Lines{"Begin 1-2"});
+  BodyId reshaped = circleBody(world, 3, {-1.5f, 0}, BodyType::Kinematic, true, 0.2f);
+  settle(world, log);
+  world.setCircle(world.colliders(reshaped)[0], {0, 0}, 1.2f);
+  world.stepFixed();
+  EXPECT_EQ(begins(log.take()), Lines{"Begin 1-3"});
+
+  PhysicsWorld falls{{0, -10}};
+  Log fallsLog;
+  fallsLog.attach(falls);
+  circleBody(falls, 1, {0, 0}, BodyType::Kinematic, true);
+  settle(falls, fallsLog);
+  circleBody(falls, 2, {0, 3}, BodyType::Dynamic, false, 0.3f);
+  Lines seen;
+  for (int i = 0; i < 60; ++i) {
+    falls.stepFixed();
+    for (auto& line : begins(fallsLog.take())) seen.push_back(line);
+  }
+  EXPECT_EQ(seen, (Lines{"Begin 1-2", "End 1-2"}));
+}
+
 // Balls wobbling in place as a shot's ripple moves them, some gliding on a velocity for a while,
 // over resting cells: every step reports what a world that looks again at every body reports.
 TEST(TriggerPass, WobbledAndGlidingBallsReportAsWhenEveryBodyIsLookedAtAgain) {

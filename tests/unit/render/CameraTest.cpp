@@ -10,19 +10,22 @@ using namespace engine;
 namespace {
 
 struct SizeCase {
-  float w, h, want;
+  float w, h, want, playField;  // the table's size, and a play field camera's
 };
 
 TEST(CameraSize, TableOfScreenShapes) {
   const SizeCase cases[] = {
-      {1080, 1920, 7.1f},  {540, 960, 7.1f},   {1200, 1920, 6.4f}, {640, 960, 6.0f},   {750, 1000, 5.34f},
-      {720, 1200, 6.68f},  {800, 1000, 5.0f},
-      {1080, 2400, 1.25f * 7.12f},  // r 2.22 -> 2.22 / 1.78 = 1.247 -> 1.25
-      {1080, 2340, 1.22f * 7.12f},  // r 2.17 -> 1.219 -> 1.22
-      {1000, 1000, 0.56f * 7.12f},  // r 1 -> 0.5618 -> 0.56
+      {1080, 1920, 7.1f, 7.1f},  {540, 960, 7.1f, 7.1f},   {1200, 1920, 6.4f, 7.1f}, {640, 960, 6.0f, 7.1f},
+      {750, 1000, 5.34f, 7.1f},  {720, 1200, 6.68f, 7.1f}, {800, 1000, 5.0f, 7.1f},
+      {1086, 1920, 0.99f * 7.12f, 7.1f},                   // r 1.77: just wider than the phone
+      {1080, 2400, 1.25f * 7.12f, 1.25f * 7.12f},          // r 2.22 -> 2.22 / 1.78 = 1.247 -> 1.25
+      {1080, 2340, 1.22f * 7.12f, 1.22f * 7.12f},          // r 2.17 -> 1.219 -> 1.22
+      {1000, 1000, 0.56f * 7.12f, 7.1f},                   // r 1 -> 0.5618 -> 0.56
   };
-  for (const SizeCase& c : cases)
+  for (const SizeCase& c : cases) {
     EXPECT_NEAR(CameraSize::SizeFor(c.w, c.h), c.want, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_NEAR(CameraSize::PlayFieldSizeFor(c.w, c.h), c.playField, 1e-4f) << c.w << "x" << c.h;
+  }
 }
 
 TEST(CameraSize, SetsTheCameraOnItsObjectAndFollowsResizes) {

@@ -33,7 +33,9 @@ std::vector<uint32_t> pixels(SDL_Renderer* r) {
   return out;
 }
 
-void drawsLikeAFullFrame(RendererChoice choice) {
+// `stillBoxes` small boxes that never change follow the backdrop in every frame: with them most
+// frames change a few commands in their places in the list (found without sorting by digest).
+void drawsLikeAFullFrame(RendererChoice choice, int stillBoxes) {
   SdlContext sdl{true};
   ASSERT_TRUE(sdl.ok()) << sdl.error();
   // One window follows the frames as they change; the other draws each frame afresh.
@@ -72,6 +74,8 @@ void drawsLikeAFullFrame(RendererChoice choice) {
   };
   for (const Step& s : steps) {
     frame = s.commands;
+    for (int i = 0; i < stillBoxes; ++i)
+      frame.insert(frame.begin() + 1 + i, box(20 + 40 * (i % 6), 440, 20, 20, Color::rgba8(30, 200, 90)));
     renderer.render();
     SdlRenderSystem full(engine, fullWindow, builder, fonts);
     full.render();
@@ -80,18 +84,30 @@ void drawsLikeAFullFrame(RendererChoice choice) {
     for (size_t i = 0; i < want.size(); ++i) differ += (shown[i] & 0xffffff) != (want[i] & 0xffffff);
     EXPECT_EQ(differ, 0) << s.what;
   }
-  // Only the swap of order, with the same pieces, redraws everything; a GL window that keeps its
-  // back buffer swaps its first frame to size that buffer, so its second frame is whole too.
+  // Only the swap of order, with the same pieces, redraws everything, unless the swapped pieces are
+  // found in their places; a GL window that keeps its back buffer swaps its first frame to size that
+  // buffer, so its second frame is whole too.
   int wholeAfterFirst = choice == RendererChoice::OpenGL && std::string(window.rendererName()) == "opengl" ? 1 : 0;
-  EXPECT_EQ(renderer.framesPartial(), 4 - wholeAfterFirst) << "the other changes redrew only their rectangles";
+  int partial = stillBoxes > 0 ? 5 : 4;
+  EXPECT_EQ(renderer.framesPartial(), partial - wholeAfterFirst) << "the other changes redrew only their rectangles";
   EXPECT_EQ(renderer.framesSkipped(), 1);
 }
 
 }  // namespace
 
-TEST(ChangedFrames, SoftwareWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::Software); }
+TEST(ChangedFrames, SoftwareWindowShowsTheSamePictureAsAFullDraw) {
+  for (int still : {0, 6}) {
+    SCOPED_TRACE(still);
+    drawsLikeAFullFrame(RendererChoice::Software, still);
+  }
+}
 
-TEST(ChangedFrames, GlWindowShowsTheSamePictureAsAFullDraw) { drawsLikeAFullFrame(RendererChoice::OpenGL); }
+TEST(ChangedFrames, GlWindowShowsTheSamePictureAsAFullDraw) {
+  for (int still : {0, 6}) {
+    SCOPED_TRACE(still);
+    drawsLikeAFullFrame(RendererChoice::OpenGL, still);
+  }
+}
 
 // A GL window whose back buffer is never swapped must follow a new window size (the X server refused
 // a copy out of the old-sized buffer and the game died), and then show the whole frame at that size.
