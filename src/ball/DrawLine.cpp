@@ -84,6 +84,7 @@ void DrawLine::GeneratePoints() {
   pointers2.clear();
   for (int i = 0; i < kDots; ++i) pointers.push_back(makeDot());
   for (int i = 0; i < kDots; ++i) pointers2.push_back(makeDot());
+  pointsHidden_ = false;  // new dots start shown
 }
 
 void DrawLine::awake() {
@@ -106,8 +107,10 @@ void DrawLine::start() {
 }
 
 void DrawLine::HidePoints() {
+  if (pointsHidden_) return;
   for (auto* d : pointers) d->setActive(false);
   for (auto* d : pointers2) d->setActive(false);
+  pointsHidden_ = true;
 }
 
 void DrawLine::setLauncherPictures(const std::string& inner, const std::string& outer) {
@@ -199,6 +202,7 @@ void DrawLine::layDots(std::vector<engine::GameObject*>& dots, engine::Vec2 from
     engine::GameObject* dot = dots[i];
     engine::Vec2 p = from + u * (i * kDotSpacing);
     dot->setActive(true);
+    pointsHidden_ = false;
     dot->setPosition({p.x, p.y, 0});
     if (p.y >= top) dot->setActive(false);
     if (auto* sr = dot->getComponent<engine::SpriteRenderer>()) {

@@ -85,6 +85,7 @@ class DrawLine : public engine::Behaviour {
   static DrawLine* Find(engine::Engine& e);
 
  private:
+  bool pointsHidden_ = false;  // every dot is hidden (the frames without an aim need not hide them again)
   engine::Routine strongFlash();
   engine::Routine fireAnimation();
   void setLauncherPictures(const std::string& inner, const std::string& outer);

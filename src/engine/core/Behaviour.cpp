@@ -23,10 +23,6 @@ void Behaviour::becameEnabled() {
   if (!started_) engine().queueStart(this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->isDestroying();
-}
-
 RoutineHandle Behaviour::startRoutine(Routine routine) {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return {};
   return engine().routines().start(std::move(routine), this);

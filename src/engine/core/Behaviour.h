@@ -21,8 +21,11 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   // Turns the behaviour on or off, calling onEnable/onDisable when its object is active.
   void setEnabled(bool enabled);
-  // Enabled and its object active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  // Enabled and its object active in the hierarchy (asked for every behaviour every frame).
+  bool isActiveAndEnabled() const {
+    const GameObject* o = gameObject();
+    return enabled_ && o && o->activeInHierarchy() && !o->isDestroying();
+  }
   // True once start() has run.
   bool started() const { return started_; }
 

@@ -233,7 +233,8 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
-  for (Scene* s : const_cast<SceneManager&>(scenes_).scenes()) walk(s->roots(), fn);
+  // By place: fn may load or unload a scene, which makes the list anew.
+  for (size_t i = 0; i < scenes_.scenes().size(); ++i) walk(scenes_.scenes()[i]->roots(), fn);
 }
 
 void Engine::listComponent(Component* component) {

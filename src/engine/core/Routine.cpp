@@ -102,6 +102,7 @@ void RoutineScheduler::resume(RoutineEntry& e) {
   RoutineScheduler* prevScheduler = gCurrentScheduler;
   gCurrent = &e;
   gCurrentScheduler = this;
+  uncountWait(e);
   e.running = true;
   e.wait = WaitKind::None;
   e.top.resume();
@@ -119,6 +120,20 @@ void RoutineScheduler::resume(RoutineEntry& e) {
     case WaitKind::NextFrame: e.frame = *clock_.frame + 1; break;
     default: break;
   }
+  countWait(e);
+}
+
+void RoutineScheduler::countWait(RoutineEntry& e) {
+  if (e.wait == WaitKind::EndOfFrame) ++endOfFrameWaits_;
+  else if (e.wait == WaitKind::PhysicsStep) ++physicsWaits_;
+  else return;
+  e.counted = e.wait;
+}
+
+void RoutineScheduler::uncountWait(RoutineEntry& e) {
+  if (e.counted == WaitKind::EndOfFrame) --endOfFrameWaits_;
+  else if (e.counted == WaitKind::PhysicsStep) --physicsWaits_;
+  e.counted = WaitKind::None;
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
@@ -178,6 +193,10 @@ bool RoutineScheduler::due(const RoutineEntry& e, bool endOfFrame, bool physics)
 }
 
 void RoutineScheduler::runPhase(bool endOfFrame, bool physics) {
+  if ((endOfFrame && endOfFrameWaits_ == 0) || (physics && physicsWaits_ == 0)) {
+    if (sweepDue_) sweep();
+    return;
+  }
   // Only routines that exist when the phase begins take part; those started now wait their turn.
   size_t count = entries_.size();
   for (size_t i = 0; i < count && i < entries_.size(); ++i) {
@@ -209,6 +228,7 @@ void RoutineScheduler::sweep() {
     // Routines whose owner is gone stop too.
     if (e->hasOwner && !e->owner) e->stopped = true;
     if ((e->stopped || e->finished) && !e->running) {
+      uncountWait(*e);
       if (e->hasOwner)
         if (Behaviour* o = e->owner.get()) --o->routines_;
       dead.push_back(e->root);

@@ -135,6 +135,7 @@ struct RoutineEntry {
   bool running = false;  // being resumed right now
   bool stopped = false;
   bool finished = false;
+  WaitKind counted = WaitKind::None;  // the phase count it is in (end of frame, physics step), if any
 };
 
 // Runs every started routine; owned by the engine.
@@ -177,11 +178,16 @@ class RoutineScheduler {
  private:
   void resume(RoutineEntry& e);
   void sweep();
+  // Keep the counts of entries waiting for the end of the frame or a physics step, so a phase with
+  // nobody waiting for it walks no entries.
+  void countWait(RoutineEntry& e);
+  void uncountWait(RoutineEntry& e);
   bool due(const RoutineEntry& e, bool endOfFrame, bool physics) const;
   void runPhase(bool endOfFrame, bool physics);
 
   Clock clock_;
   bool sweepDue_ = false;  // an entry finished or was stopped since the last sweep
+  size_t endOfFrameWaits_ = 0, physicsWaits_ = 0;
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
   uint64_t nextId_ = 1;
 };

@@ -24,16 +24,19 @@ bool SceneManager::loadNow(const std::string& name, LoadMode mode, std::string* 
   auto scene = std::make_unique<Scene>(name);
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
+  relist();
   std::string why;
   engine_.beginBatch();
   bool ok = builder_(engine_, *raw, why);
   if (!ok) {
     while (!raw->roots_.empty()) engine_.destroyImmediate(raw->roots_.back().get());
     std::erase_if(scenes_, [raw](auto& s) { return s.get() == raw; });
+    relist();
   } else {
     for (Scene* s : old)
       while (!s->roots_.empty()) engine_.destroyImmediate(s->roots_.back().get());
     std::erase_if(scenes_, [&old](auto& s) { return std::find(old.begin(), old.end(), s.get()) != old.end(); });
+    relist();
   }
   engine_.endBatch();
   if (!ok) {
@@ -64,6 +67,7 @@ void SceneManager::applyPending() {
     if (!s) continue;
     while (!s->roots_.empty()) engine_.destroyImmediate(s->roots_.back().get());
     std::erase_if(scenes_, [s](auto& p) { return p.get() == s; });
+    relist();
   }
   unloads_.clear();
   std::vector<Request> later;
@@ -90,10 +94,9 @@ Scene* SceneManager::find(const std::string& name) {
   return nullptr;
 }
 
-std::vector<Scene*> SceneManager::scenes() {
-  std::vector<Scene*> out{&persistent_};
-  for (auto& s : scenes_) out.push_back(s.get());
-  return out;
+void SceneManager::relist() {
+  list_.assign(1, &persistent_);
+  for (auto& s : scenes_) list_.push_back(s.get());
 }
 
 int SceneManager::indexOf(const Scene* scene) const {

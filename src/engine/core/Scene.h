@@ -52,7 +52,7 @@ class SceneManager {
   // Fills a new scene of the given name; returns false (with a reason) when it cannot.
   using Builder = std::function<bool(Engine&, Scene&, std::string& error)>;
 
-  explicit SceneManager(Engine& engine) : engine_(engine) {}
+  explicit SceneManager(Engine& engine) : engine_(engine) { relist(); }
   ~SceneManager();
 
   // Installs the function that builds scenes by name.
@@ -73,8 +73,9 @@ class SceneManager {
   std::string activeSceneName();
   // The scene by name, or null.
   Scene* find(const std::string& name);
-  // Every loaded scene, the persistent one first.
-  std::vector<Scene*> scenes();
+  // Every loaded scene, the persistent one first (kept as the scenes come and go, so asking is free;
+  // a load or unload changes it).
+  const std::vector<Scene*>& scenes() const { return list_; }
   // The scene's place in scenes() (the persistent one is 0), or -1 when it is not loaded.
   int indexOf(const Scene* scene) const;
   // Keeps a root object alive across scene loads.
@@ -96,6 +97,9 @@ class SceneManager {
   Builder builder_;
   Scene persistent_{"DontDestroyOnLoad"};
   std::vector<std::unique_ptr<Scene>> scenes_;
+  std::vector<Scene*> list_;  // what scenes() answers
+  // Makes list_ again after scenes_ changed.
+  void relist();
   std::vector<Request> pending_;
   std::vector<std::string> unloads_;
 };

@@ -33,6 +33,8 @@ class SdlInput {
   void setCapture(Capture capture) { capture_ = std::move(capture); }
   // The keyboard and the game controllers.
   SdlDevices& devices() { return devices_; }
+  // The window the events come from.
+  SdlWindow& window() { return window_; }
 
  private:
   Engine& engine_;

@@ -19,15 +19,24 @@ double now() {
 }  // namespace
 
 bool SdlRunLoop::pumpEvents() {
-  // One look at the window system, then the queue drained without looking again: each poll
-  // would ask the X server and the device monitors once more.
-  SDL_PumpEvents();
+  // SDL's pump reads the X socket four times and polls the device monitors to find that nothing
+  // came; one question to Xlib tells that first. The pump still runs while a pad is open (its
+  // buttons are read there), for a while after any event (focus changes settle in later pumps) and
+  // now and again (pads plugged in, a quit signal). Then the queue is drained without looking again.
+  bool pump = ++sincePump_ >= kPumpEvery || pumpAfterEvent_ > 0 || input_.devices().pads() > 0 ||
+              input_.window().serverSent();
+  if (pump) {
+    SDL_PumpEvents();
+    sincePump_ = 0;
+  }
+  if (pumpAfterEvent_ > 0) --pumpAfterEvent_;
   SDL_Event e;
   bool any = false;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     input_.handle(e);
     any = true;
   }
+  if (any) pumpAfterEvent_ = kPumpAfterEvent;
   return any;
 }
 
@@ -37,6 +46,7 @@ bool SdlRunLoop::waitEvent(double seconds) {
   SDL_Event e;
   if (!SDL_WaitEventTimeout(&e, ms)) return false;
   input_.handle(e);
+  pumpAfterEvent_ = kPumpAfterEvent;
   return true;
 }
 

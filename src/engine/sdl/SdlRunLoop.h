@@ -22,6 +22,10 @@ class SdlRunLoop {
   // Longest sleep while still: routines polling a condition and work handed over from other
   // threads are looked at this often.
   static constexpr double kStillHeartbeat = 0.25;
+  // SDL's pump runs at least this often at full pace, even when the window system sent nothing
+  // (pads plugged in, a quit signal), and on every frame this long after an event.
+  static constexpr int kPumpEvery = 8;
+  static constexpr int kPumpAfterEvent = 30;
 
   SdlRunLoop(Engine& engine, SdlInput& input) : engine_(engine), input_(input) {}
   // Runs until the window closes, quit() is called, or maxFrames logical frames ran (0 = no limit);
@@ -32,7 +36,7 @@ class SdlRunLoop {
   int64_t stillFrames() const { return stillFrames_; }
 
  private:
-  // Applies every queued event; true when there was one.
+  // Applies every queued event (SDL's pump first, when it may bring something); true when there was one.
   bool pumpEvents();
   // Waits for an event at most `seconds`; applies it; true when one came.
   bool waitEvent(double seconds);
@@ -52,6 +56,8 @@ class SdlRunLoop {
   bool still_ = false;
   int unchanged_ = 0;
   int64_t stillFrames_ = 0;
+  int sincePump_ = 0;
+  int pumpAfterEvent_ = 0;
   // Real time of the last frame run.
   double last_ = 0;
   // The browser loop's state between callbacks.

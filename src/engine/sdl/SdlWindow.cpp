@@ -7,10 +7,14 @@
 #include <filesystem>
 
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/X11Window.h"
 
 namespace engine {
 
+SdlWindow::SdlWindow() = default;
+
 SdlWindow::~SdlWindow() {
+  x11_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -88,6 +92,7 @@ bool SdlWindow::open(const std::string& title, int width, int height, RendererCh
       release();
   }
   keepsPicture_ = rendererName_ == "software";
+  x11_ = std::make_unique<X11Window>(window_);
   updateViewport();
   return true;
 }
@@ -189,7 +194,10 @@ void SdlWindow::presentRects(const std::vector<Rect>& rects) {
   out.reserve(rects.size());
   for (const Rect& r : rects)
     out.push_back({int(r.x + viewport_.x), int(r.y + viewport_.y), int(r.w), int(r.h)});
-  if (!out.empty() && SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) present();
+  if (out.empty() || (x11_ && x11_->showSurfaceRects(out.data(), int(out.size())))) return;
+  if (SDL_UpdateWindowSurfaceRects(window_, out.data(), int(out.size())) != 0) present();
 }
+
+bool SdlWindow::serverSent() { return !x11_ || x11_->serverSent(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window and its renderer: portrait 540x960 by default, resizable; the game draws into
 // the largest 9:16 area of it (letterboxed), whose size is the game's screen size.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class X11Window;
+
 // Auto: GL when the machine has a graphics device to run it on, else the software renderer, which
 // draws straight into the window's shared image and can show only the parts that changed (GL run
 // on the CPU repaints and copies every pixel of every frame).
@@ -19,7 +22,7 @@ enum class RendererChoice { Auto, OpenGL, Software };
 
 class SdlWindow {
  public:
-  SdlWindow() = default;
+  SdlWindow();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -63,6 +66,9 @@ class SdlWindow {
   // Shows only these rectangles of the game area (screen pixels; none: nothing to show); a full
   // present when the window does not keep its picture.
   void presentRects(const std::vector<Rect>& rects);
+  // False only when the window system surely sent nothing since the last pump (an X window asks
+  // Xlib once; elsewhere always true): the frame loop may leave SDL's pump out then.
+  bool serverSent();
 
  private:
   SDL_Window* window_ = nullptr;
@@ -73,6 +79,7 @@ class SdlWindow {
   Vec2 pixelScale_{1, 1};
   bool fullscreen_ = false;
   WindowPlacement windowed_;  // the last placement seen as a window  // renderer pixels per window coordinate
+  std::unique_ptr<X11Window> x11_;
 };
 
 }  // namespace engine

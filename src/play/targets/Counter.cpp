@@ -97,11 +97,40 @@ std::string Counter::TextFor(std::string_view n) const {
   return "";
 }
 
+Counter::Inputs Counter::inputs() const {
+  const engine::Prefs& prefs = engine::Prefs::global();
+  mainscript* m = mainscript::Instance;
+  Inputs in;
+  in.prefs = &prefs;
+  in.prefsChanges = prefs.changes();
+  in.scene = engine().scenes().activeScene();
+  in.level = m;
+  in.mode = LevelData::mode;
+  in.moves = LevelData::LimitAmount();
+  in.score = mainscript::score;
+  in.targets = m ? m->TargetCounter : 0;
+  in.totalTargets = m ? m->TotalTargets : 0;
+  in.mapdaoju = mapdaoju;
+  return in;
+}
+
 void Counter::update() {
   if (!label) return;
   const std::string& name = gameObject()->name();
-  if (!Knows(name)) return;
-  label->setText(TextFor(name));
+  if (name != named_) {
+    named_ = name;
+    known_ = Knows(name);
+    written_ = false;
+  }
+  if (!known_) return;
+  // A text written by someone else is written over, as every frame before.
+  const Inputs now = inputs();
+  if (!written_ || !(now == writtenFrom_) || label->text != writtenText_) {
+    writtenText_ = TextFor(name);
+    label->setText(writtenText_);
+    writtenFrom_ = now;
+    written_ = true;
+  }
   if (name == "Moves") {
     bool low = LevelData::LimitAmount() <= 5 && GamePlay::GameStatus() == GameState::Playing;
     label->color = low ? engine::Color{1, 0, 0, 1} : baseColor_;

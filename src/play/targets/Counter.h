@@ -1,6 +1,7 @@
 #pragma once
 // A text of the game's screens that refreshes every frame from what its object's name says it
 // shows: moves, score, level, targets, lives, coins, boost counts or the target description.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class Counter : public engine::Behaviour {
   void readFields(engine::FieldReader& r);
   // Takes the text of its object.
   void awake() override;
-  // Writes the text of this frame.
+  // Writes the text of this frame (made again only when something it is made from changed).
   void update() override;
 
   // The target description of the current screen.
@@ -42,5 +43,23 @@ class Counter : public engine::Behaviour {
   static std::string BoostCountText(int count, bool mapdaoju);
 
  private:
+  // What the texts are made from: while it stays the same, so does the text.
+  struct Inputs {
+    const void* prefs = nullptr;
+    uint64_t prefsChanges = 0;
+    const void* scene = nullptr;
+    const void* level = nullptr;
+    ModeGame mode{};
+    float moves = 0;
+    int score = 0, targets = 0, totalTargets = 0;
+    bool mapdaoju = false;
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs inputs() const;
   engine::Color baseColor_{};
+  std::string named_;  // the object name `known_` was worked out for
+  bool known_ = false;
+  bool written_ = false;
+  Inputs writtenFrom_;
+  std::string writtenText_;
 };

@@ -19,6 +19,8 @@ int TargetIcon::GetTarget() const {
 
 void TargetIcon::SetIcon(int index) {
   if (index < 0 || index >= static_cast<int>(targets.size())) return;
-  if (auto* img = gameObject()->getComponent<engine::Image>()) img->setSprite(targets[index]);
-  if (auto* sr = gameObject()->getComponent<engine::SpriteRenderer>()) sr->setSprite(targets[index]);
+  // Asked every frame: the name is copied only when it differs.
+  const std::string& want = targets[static_cast<size_t>(index)];
+  if (auto* img = gameObject()->getComponent<engine::Image>(); img && img->sprite != want) img->setSprite(want);
+  if (auto* sr = gameObject()->getComponent<engine::SpriteRenderer>(); sr && sr->sprite != want) sr->setSprite(want);
 }

@@ -101,16 +101,26 @@ void BannerLift::update() {
   if (!ads) return;
   const float pixels = ads->BannerPixelHeight();
   engine::GameObject* o = gameObject();
-  if (auto* cam = o->getComponent<engine::Camera>()) {
+  // Its camera, rectangle and canvas, looked up again once the object tree or this object's
+  // components changed (a component removed counts as a tree change).
+  if (!partsFound_ || engine().treeChanges() != partsAt_ || o->componentsAdded() != partsAdded_) {
+    camera_ = o->getComponent<engine::Camera>();
+    rect_ = o->getComponent<engine::RectTransform>();
+    canvas_ = nullptr;
+    for (engine::GameObject* p = o; p && !canvas_; p = p->parent()) canvas_ = p->getComponent<engine::Canvas>();
+    partsFound_ = true;
+    partsAt_ = engine().treeChanges();
+    partsAdded_ = o->componentsAdded();
+  }
+  if (engine::Camera* cam = camera_) {
     if (cam->bottomInset == pixels) return;
     cam->bottomInset = pixels;
     engine().markDirty();
     return;
   }
-  auto* r = o->getComponent<engine::RectTransform>();
+  engine::RectTransform* r = rect_;
   if (!r) return;
-  const engine::Canvas* canvas = nullptr;
-  for (engine::GameObject* p = o; p && !canvas; p = p->parent()) canvas = p->getComponent<engine::Canvas>();
+  const engine::Canvas* canvas = canvas_;
   const engine::Vec2 screen = engine().input().screenSize();
   const float scale = canvas ? canvas->scaleFactor(screen) : 1;
   const float lift = scale > 0 ? pixels / scale : 0;

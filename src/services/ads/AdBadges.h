@@ -3,6 +3,7 @@
 // video/no-video button pairs (RewardAdBtnManager), the remove-ads offer that hides itself in the
 // no-ads state (ShowNoAds), the banner of a screen (BannerScreen) and the lift of a screen's bottom
 // buttons and of its world view above the banner (BannerLift).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
+class Canvas;
 class FieldReader;
+class RectTransform;
 }
 
 class CheckVideo : public engine::Behaviour {
@@ -76,4 +80,10 @@ class BannerLift : public engine::Behaviour {
   float baseY_ = 0;
   engine::Vec3 baseScale_{1, 1, 1};
   float lifted_ = -1;  // the lift applied, in the object's own units
+  bool partsFound_ = false;
+  uint64_t partsAt_ = 0;      // the engine's tree changes when the parts were looked up
+  uint32_t partsAdded_ = 0;   // this object's components added by then
+  engine::Camera* camera_ = nullptr;
+  engine::RectTransform* rect_ = nullptr;
+  const engine::Canvas* canvas_ = nullptr;
 };

@@ -30,8 +30,6 @@ std::unique_ptr<platform::IConfigUtilityClient> makeClient() {
 #endif
 }
 
-bool noAds() { return engine::Prefs::global().getInt("noads", 0) == 1; }
-
 // The calendar's now in the "en-US" culture: "12/25/2026 3:04:05 PM" (UTC).
 std::string usDateTime(std::int64_t utc) {
   std::time_t t = static_cast<std::time_t>(utc);
@@ -46,6 +44,16 @@ std::string usDateTime(std::int64_t utc) {
 }  // namespace
 
 AdManager* AdManager::Existing() { return instance_; }
+
+bool AdManager::noAds() const {
+  const engine::Prefs& prefs = engine::Prefs::global();
+  if (&prefs != noAdsFrom_ || prefs.changes() != noAdsAt_) {
+    noAdsFrom_ = &prefs;
+    noAdsAt_ = prefs.changes();
+    noAds_ = prefs.getInt("noads", 0) == 1;
+  }
+  return noAds_;
+}
 
 AdManager* AdManager::Instance() {
   if (instance_) return instance_;

@@ -4,12 +4,17 @@
 // takes. It lives on a surviving object from its first use to the end of the engine, owns the ad
 // client (the simulated network, or the do-nothing client in a build without ads) and counts every
 // ad shown ("Complete_AdDisplay_Count").
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "platform/ads/IConfigUtilityClient.h"
 #include "services/ads/InterstitialRules.h"
+
+namespace engine {
+class Prefs;
+}
 
 class AdManager : public engine::Behaviour, public platform::AdListener {
  public:
@@ -77,9 +82,15 @@ class AdManager : public engine::Behaviour, public platform::AdListener {
  private:
   void onClientReady();
   engine::Routine restoreBanner();
+  // The player bought "noads" (read from the store again only after a stored value changed: the
+  // banner's height is asked several times a frame).
+  bool noAds() const;
 
   std::unique_ptr<platform::IConfigUtilityClient> configclient_;
   bool ready_ = false;
   bool bannerWanted_ = false;
+  mutable const engine::Prefs* noAdsFrom_ = nullptr;
+  mutable uint64_t noAdsAt_ = 0;
+  mutable bool noAds_ = false;
   static inline AdManager* instance_ = nullptr;
 };

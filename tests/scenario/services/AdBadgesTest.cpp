@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/ads/ConfigUtilityClient.h"
 #include "play/GameObjects.h"
 #include "play/GameScreen.h"
@@ -82,3 +84,24 @@ TEST_F(AdBadges, TheRemoveAdsLineGoesOnceTheAdsAreOff) {
 }
 
 }  // namespace
+
+// The game screen keeps its world view and boost bar above the banner, and lets them back down the
+// frame after the ads were switched off (the banner's height is read once a stored value changed).
+TEST_F(AdBadges, TheViewAndTheBoostBarSitAboveTheBannerUntilTheAdsGoOff) {
+  open("game", true);
+  runner_->runFrames(2);
+  ASSERT_TRUE(at("Main Camera") && at("Canvas/BottomBar/BoostBar"));
+  auto* camera = at("Main Camera")->getComponent<engine::Camera>();
+  auto* bar = at("Canvas/BottomBar/BoostBar")->getComponent<engine::RectTransform>();
+  ASSERT_TRUE(camera && bar);
+  const float pixels = AdManager::Existing()->BannerPixelHeight();
+  ASSERT_GT(pixels, 0) << "the game screen shows the banner";
+  EXPECT_EQ(camera->bottomInset, pixels);
+  const float lifted = bar->anchoredPosition.y;
+  const float shrunk = at("Canvas/BottomBar/BoostBar")->localScale().x;
+  engine::Prefs::global().setInt("noads", 1);
+  runner_->runFrames(1);
+  EXPECT_EQ(camera->bottomInset, 0);
+  EXPECT_LT(bar->anchoredPosition.y, lifted) << "the bar comes back down";
+  EXPECT_GT(at("Canvas/BottomBar/BoostBar")->localScale().x, shrunk) << "and back to its size beside the view";
+}

@@ -171,3 +171,41 @@ TEST_F(RoutineFixture, PhysicsWaitResumesOncePerFixedStep) {
   engine.runFrames(60);  // one second at 60 Hz; physics at 50 Hz
   EXPECT_EQ(ticks, 50);
 }
+
+// The end-of-frame and physics phases walk the routines only while some wait for them: stopping,
+// finishing and starting such waits in any order must leave every waiting routine resumed.
+TEST_F(RoutineFixture, EndOfFrameAndPhysicsWaitersResumeWhateverOthersDid) {
+  auto each = [](int* t, bool physics) -> Routine {
+    for (;;) {
+      if (physics) co_await nextPhysicsStep();
+      else co_await endOfFrame();
+      ++*t;
+    }
+  };
+  auto once = [](int* t) -> Routine {
+    co_await endOfFrame();
+    ++*t;
+  };
+  int a = 0, b = 0, p = 0, c = 0, d = 0;
+  RoutineHandle ha = host->startRoutine(each(&a, false));
+  RoutineHandle hb = host->startRoutine(each(&b, false));
+  RoutineHandle hp = host->startRoutine(each(&p, true));
+  host->startRoutine(once(&d));
+  engine.runFrames(6);
+  EXPECT_EQ(a, 6);
+  EXPECT_EQ(d, 1);  // done after its one wait
+  host->stopRoutine(hb);
+  host->stopRoutine(hp);
+  engine.runFrames(6);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(b, 6);
+  EXPECT_EQ(p, 5);  // 50 Hz: five steps in the first six frames
+  host->stopRoutine(ha);
+  engine.runFrames(2);
+  host->startRoutine(once(&c));
+  hp = host->startRoutine(each(&p, true));
+  engine.runFrames(6);
+  EXPECT_EQ(a, 12);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(p, 10);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
@@ -97,4 +99,49 @@ TEST(CounterTexts, MovesTurnRedAtFiveOrFewerWhilePlaying) {
   e.runFrame();
   EXPECT_EQ(text->text, "5");
   EXPECT_EQ(text->color, (engine::Color{1, 0, 0, 1}));
+}
+
+// A counter makes its text again only when something it is made from changed: each change below
+// must show at the next frame, and a text someone else wrote is written over as before.
+TEST(CounterTexts, AShownTextFollowsEachChangeOfWhatItIsMadeFrom) {
+  engine::Engine e;
+  engine::Prefs& prefs = engine::Prefs::global();
+  prefs.deleteAll();
+  prefs.setInt("Gems", 5);
+  mainscript::score = 10;
+  LevelData::SetLimitAmount(9);
+  LevelData::mode = ModeGame::Food;
+  struct Shown {
+    engine::Text* text;
+    Counter* counter;
+  };
+  auto make = [&](const char* name) {
+    engine::GameObject* o = e.createObject(name);
+    auto* text = o->addComponent<engine::Text>();
+    return Shown{text, o->addComponent<Counter>()};
+  };
+  Shown gems = make("Gems"), score = make("Score"), moves = make("Moves"), over = make("TargetDescriptionOver"),
+        aim = make("AimBoost");
+  e.runFrame();
+  ASSERT_EQ(gems.text->text, "5");
+  ASSERT_EQ(aim.text->text, "+");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Shown shown;
+    const char* text;
+  } steps[] = {
+      {"a stored value", [&] { prefs.setInt("Gems", 6); }, gems, "6"},
+      {"the score", [&] { mainscript::score = 11; }, score, "11"},
+      {"the moves", [&] { LevelData::SetLimitAmount(8); }, moves, "8"},
+      {"the mode", [&] { LevelData::mode = ModeGame::Boss; }, over, "You failed to defeat the wolf!"},
+      {"the counter's own field", [&] { aim.counter->mapdaoju = true; }, aim, "0"},
+      {"a text written by someone else", [&] { gems.text->setText("?"); }, gems, "6"},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    e.runFrame();
+    EXPECT_EQ(s.shown.text->text, s.text) << s.what;
+  }
+  prefs.deleteAll();
 }
