@@ -169,8 +169,10 @@ SDL_Texture* TextureCache::fitted(const std::string& sprite, int w, int h, bool&
     f.lastH = h;
     return nullptr;
   }
-  f.copy = {fw, fh, scaled(*info, fw, fh, f.copy.opaque), false, {}};
-  f.failed = f.copy.texture == nullptr;
+  bool fullyOpaque = false;
+  SDL_Texture* made = scaled(*info, fw, fh, fullyOpaque);
+  f.copy = {fw, fh, made, fullyOpaque, {}};
+  f.failed = made == nullptr;
   opaque = f.copy.opaque;
   return f.copy.texture;
 }

@@ -57,7 +57,8 @@ TEST(FittedTextureTest, KeepsTheLargestDrawnSizeUpToThePicture) {
       int w = 0, h = 0;
       if (t) {
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        EXPECT_FALSE(opaque) << d.what << ": the panel has see-through corners";
+        // Its corners are see-through (a one-pixel copy is its opaque middle).
+        if (w > 1) EXPECT_FALSE(opaque) << d.what << ": the panel has see-through corners";
       }
       EXPECT_EQ(w, d.wantW) << d.what;
       EXPECT_EQ(h, d.wantH) << d.what;
@@ -78,6 +79,11 @@ TEST(FittedTextureTest, KeepsTheLargestDrawnSizeUpToThePicture) {
     EXPECT_EQ(h, 43);
     EXPECT_EQ(cache.size(), 0u) << "the full picture stays loaded";
     EXPECT_EQ(cache.fitted("no such sprite", 10, 10, opaque), nullptr);
+    // An opaque picture says so (GL then draws it without blending).
+    catalog.add("background", 540, 960, builtSprite("background"));
+    opaque = false;
+    ASSERT_NE(cache.fitted("background", 100, 180, opaque), nullptr);
+    EXPECT_TRUE(opaque) << "the board's background has no see-through pixel";
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
