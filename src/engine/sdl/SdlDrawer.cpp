@@ -18,10 +18,11 @@ void tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, const SpriteCatalog& catalog, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer, catalog), texts_(renderer, fonts), copier_(renderer) {
-  SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
-}
+    : renderer_(renderer),
+      software_(isSoftwareRenderer(renderer)),
+      textures_(renderer, catalog),
+      texts_(renderer, fonts),
+      copier_(renderer) {}
 
 void SdlDrawer::setClip(const DrawCommand& c) {
   if (!c.clipped && !regionOn_) {

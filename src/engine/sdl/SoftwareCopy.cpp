@@ -6,7 +6,14 @@
 
 #include "engine/sdl/SoftBlit.h"
 
+#include <string>
+
 namespace engine {
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
 
 SDL_Surface* SoftwareCopy::target() {
   if (!enabled_ || SDL_GetRenderTarget(renderer_)) return nullptr;

@@ -10,6 +10,9 @@ struct SDL_Surface;
 
 namespace engine {
 
+// True for SDL's software renderer (a window's or a surface's), whose pictures our copies can read.
+bool isSoftwareRenderer(SDL_Renderer* renderer);
+
 class SoftwareCopy {
  public:
   explicit SoftwareCopy(SDL_Renderer* renderer) : renderer_(renderer) {}

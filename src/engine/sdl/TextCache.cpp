@@ -3,14 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <string>
+#include "engine/sdl/SoftwareCopy.h"
 
 namespace engine {
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {
-  SDL_RendererInfo info;
-  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
-}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), software_(isSoftwareRenderer(renderer)) {}
 
 SDL_Texture* TextCache::textureOf(SDL_Surface* s) {
   if (!software_ || s->format->format != SDL_PIXELFORMAT_ARGB8888) return SDL_CreateTextureFromSurface(renderer_, s);
